@@ -1,0 +1,80 @@
+#pragma once
+// The arithmetic environment of the calculation: every product, quotient and
+// square root is one extended operation rounded to a 64-bit significand, to
+// nearest, ties to even. Invalid operation, division by zero and overflow raise
+// EInvalidOp, EZeroDivide and EOverflow at the step that causes them, before its
+// result can be used; denormal operands, underflow and inexact results are silent.
+//
+// On the x87 an unmasked fault would only arrive as a signal at the next
+// floating-point instruction, which cannot become a C++ exception safely. So
+// the unit runs with every fault masked and each operation tests the unit's
+// fault flags itself, in the same instruction sequence as the operation, so the
+// compiler can neither fold, move nor merge the steps.
+
+#include <cstdint>
+
+#include "lagoral/extended.h"
+
+namespace lagoral {
+
+// The environment as the x87 control word: invalid, zero-divide and overflow
+// raise (mask bits 0, 2, 3 clear), 64-bit precision, round to nearest.
+inline constexpr std::uint16_t kArithmeticControlWord = 0x1332;
+// The same precision and rounding with every condition silent: the setting the
+// unit actually runs with, the faults being raised in software.
+inline constexpr std::uint16_t kSilentControlWord = 0x133F;
+
+// Discards every value the unit holds, clears its fault flags and loads the
+// environment. Called at start-up and after every fault that was raised.
+void InitArithmetic();
+
+// Clears the unit's fault flags, so that a flag left by code outside the
+// calculation is not taken for a fault of the next step.
+void ClearArithmeticFlags();
+
+// The unit's current control word (for tests and for code that saves it).
+std::uint16_t ReadControlWord();
+
+namespace detail {
+inline constexpr std::uint16_t kInvalidFlag = 0x01;
+inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
+inline constexpr std::uint16_t kOverflowFlag = 0x08;
+inline constexpr std::uint16_t kRaisingFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
+
+// Resets the environment and raises the error for the flags in statusWord.
+[[noreturn]] void RaiseArithmeticFault(std::uint16_t statusWord);
+}  // namespace detail
+
+// a × b under the environment.
+inline Extended Mul(Extended a, Extended b) {
+  Extended r;
+  std::uint16_t sw;
+  asm volatile("fmulp %%st, %%st(1)\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(a), "u"(b) : "st(1)");
+  if (sw & detail::kRaisingFlags) [[unlikely]]
+    detail::RaiseArithmeticFault(sw);
+  return r;
+}
+
+// a ÷ b under the environment (a is the dividend).
+inline Extended Div(Extended a, Extended b) {
+  Extended r;
+  std::uint16_t sw;
+  // st(0) = b, st(1) = a. GNU as spells Intel's "fdivp st(1), st(0)"
+  // (st(1) = st(1) / st(0), then pop) as "fdivrp %st, %st(1)".
+  asm volatile("fdivrp %%st, %%st(1)\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(b), "u"(a) : "st(1)");
+  if (sw & detail::kRaisingFlags) [[unlikely]]
+    detail::RaiseArithmeticFault(sw);
+  return r;
+}
+
+// √a under the environment (√-0 is -0; a negative operand is invalid).
+inline Extended Sqrt(Extended a) {
+  Extended r;
+  std::uint16_t sw;
+  asm volatile("fsqrt\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(a));
+  if (sw & detail::kRaisingFlags) [[unlikely]]
+    detail::RaiseArithmeticFault(sw);
+  return r;
+}
+
+}  // namespace lagoral
