@@ -1,1 +1,151 @@
-int main() { return 0; }
+// lagoral-calc: one calculation run from the command line, for scripts,
+// spreadsheets and screen-reader users. Same inputs, texts and errors as the
+// window's "Calcular".
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lagoral/arithmetic.h"
+#include "lagoral/calculation.h"
+#include "lagoral/decimal_mark.h"
+#include "lagoral/errors.h"
+#include "lagoral/result_table.h"
+
+namespace {
+
+using namespace lagoral;
+
+constexpr std::string_view kUsage =
+    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--] COMPRIMENTO LARGURA ALTURA\n"
+    "Calcula as medidas de um aquário a partir das dimensões internas em cm.\n"
+    "  --decimal-mark C  separador decimal (um caractere; padrão: o do sistema)\n"
+    "  --tsv             uma linha NOME<TAB>TEXTO por resultado\n"
+    "  --                fim das opções (para dimensões que começam com \"-\")\n";
+
+void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+int Usage(std::string_view problem) {
+  Write(stderr, "lagoral-calc: ");
+  Write(stderr, problem);
+  Write(stderr, "\n");
+  Write(stderr, kUsage);
+  return 2;
+}
+
+// Display width of UTF-8 text: one column per character.
+std::size_t Columns(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string LabelOf(const ResultDescription& r) {
+  std::string label;
+  if (!r.section.empty()) label.append(PlainWords(r.section)).append(" › ");
+  label.append(PlainWords(r.group));
+  if (!r.row.empty()) label.append(" › ").append(PlainWords(r.row));
+  if (!r.part.empty()) label.append(" (").append(r.part).append(")");
+  return label;
+}
+
+class TableWriter final : public ResultWriter {
+public:
+  TableWriter() {
+    // Aligned on the labels that fit a wide terminal; the two longest (fish
+    // stocking) run past the column rather than push every line far right.
+    for (const auto& r : kResults) labelColumns_ = std::max(labelColumns_, std::min(Columns(LabelOf(r)), kMaxLabelColumns));
+  }
+  void WriteResult(std::string_view name, std::string_view text) override {
+    const ResultDescription* r = FindResult(name);
+    const std::string label = r ? LabelOf(*r) : std::string(name);
+    std::string line = label;
+    line.append(std::max(labelColumns_, Columns(label)) - Columns(label) + 2, ' ');
+    if (text.size() < kTextColumns) line.append(kTextColumns - text.size(), ' ');
+    line.append(text);
+    if (r && !r->unit.empty()) line.append(" ").append(r->unit);
+    line.push_back('\n');
+    Write(stdout, line);
+  }
+
+private:
+  static constexpr std::size_t kTextColumns = 16;
+  static constexpr std::size_t kMaxLabelColumns = 64;
+  std::size_t labelColumns_ = 0;
+};
+
+class TsvWriter final : public ResultWriter {
+public:
+  void WriteResult(std::string_view name, std::string_view text) override {
+    std::string line;
+    line.append(name).append("\t").append(text).append("\n");
+    Write(stdout, line);
+  }
+};
+
+// A separator must not be a character that already means something in a number.
+bool UsableDecimalMark(std::string_view value) {
+  if (value.size() != 1) return false;
+  const char c = value[0];
+  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' && c != 'e';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool tsv = false;
+  bool markGiven = false;
+  char mark = '.';
+  std::vector<std::string_view> dimensions;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      Write(stdout, kUsage);
+      return 0;
+    } else if (options && arg == "--tsv") {
+      tsv = true;
+    } else if (options && (arg == "--decimal-mark" || arg.starts_with("--decimal-mark="))) {
+      std::string_view value;
+      if (arg == "--decimal-mark") {
+        if (i + 1 >= argc) return Usage("falta o caractere de --decimal-mark");
+        value = argv[++i];
+      } else {
+        value = arg.substr(std::strlen("--decimal-mark="));
+      }
+      if (!UsableDecimalMark(value)) return Usage("--decimal-mark pede um caractere ASCII que não seja dígito, sinal, E ou espaço");
+      mark = value[0];
+      markGiven = true;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      return Usage("opção desconhecida: " + std::string(arg));
+    } else {
+      dimensions.push_back(arg);
+    }
+  }
+  if (dimensions.size() != 3) return Usage("são precisas três dimensões: comprimento, largura e altura");
+
+  InitArithmetic();
+  if (markGiven)
+    DecimalMark = mark;
+  else
+    LoadDecimalMark();
+
+  TableWriter table;
+  TsvWriter tabSeparated;
+  ResultWriter& writer = tsv ? static_cast<ResultWriter&>(tabSeparated) : table;
+  try {
+    RunCalculation(dimensions[0], dimensions[1], dimensions[2], writer);
+  } catch (const Exception& error) {
+    std::fflush(stdout);
+    Write(stderr, error.Message());
+    Write(stderr, ".\n");
+    return 1;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Prints the powers-of-ten tables of the number conversions as C++ initialisers:
-each entry is the extended (64-bit significand) nearest to its power of ten,
-ties to even, computed exactly with Python's integers."""
+"""Prints the powers-of-ten tables of core/src/powers_of_ten.cpp: each entry is
+the extended (64-bit significand) nearest to its power of ten, ties to even,
+computed exactly with Python's integers. With --reciprocals it prints the
+reciprocal constants of the formulas in the same form, for checking."""
+import sys
 from fractions import Fraction
 
 
@@ -28,15 +30,17 @@ def entry(n):
 
 
 def table(name, powers):
-    print(f"constexpr std::array<Extended, {len(powers)}> {name} = {{")
+    print(f"const std::array<Extended, {len(powers)}> {name} = {{")
     for n in powers:
         print(entry(n))
     print("};")
 
 
-table("kSmallPowers", list(range(32)))
-table("kMiddlePowers", [32 * i for i in range(1, 16)])
-table("kLargePowers", [512 * i for i in range(1, 10)])
-for d in (1000, 30, 10, 100, 50, 3, 800, 1800, 4500):
-    exp, sig = nearest_extended(Fraction(1, d))
-    print(f"r{d}: {exp:04X} {sig:016X}")
+if "--reciprocals" in sys.argv[1:]:
+    for d in (1000, 30, 10, 100, 50, 3, 800, 1800, 4500):
+        exp, sig = nearest_extended(Fraction(1, d))
+        print(f"r{d} = MakeExtended(false, 0x{exp:04X}, 0x{sig:016X})")
+else:
+    table("kSmallPowersOfTen", list(range(32)))
+    table("kMiddlePowersOfTen", [32 * i for i in range(1, 16)])
+    table("kLargePowersOfTen", [512 * i for i in range(1, 10)])

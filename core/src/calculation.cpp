@@ -1,0 +1,87 @@
+#include "lagoral/calculation.h"
+
+#include "lagoral/arithmetic.h"
+#include "lagoral/number_text.h"
+#include "lagoral/reciprocals.h"
+#include "lagoral/result_table.h"
+
+namespace lagoral {
+
+Real6 Comprimento;
+Real6 Largura;
+Real6 Altura;
+
+namespace {
+
+using namespace reciprocal;
+
+struct Dimensions {
+  Extended L, W, H;
+};
+
+// The two recurring subexpressions, always computed by the same steps.
+Extended Volume(const Dimensions& d) { return Mul(Mul(Mul(d.L, d.W), d.H), r1000); }  // litres
+Extended Surface(const Dimensions& d) { return Mul(d.L, d.W); }                       // cm²
+
+// Side of a rectangle of a third of the surface shaped like the bottom; the
+// quotient comes first, before any other step of the row.
+Extended TerrariumSide(Extended dividend, Extended divisor, const Dimensions& d) {
+  const Extended q = Div(dividend, divisor);
+  const Extended p = Mul(Mul(d.L, d.W), r3);
+  return Sqrt(Mul(p, q));
+}
+
+using Formula = Extended (*)(const Dimensions&);
+
+// In the order of kResults; the grouping of every product is part of the result.
+constexpr Formula kFormulas[kResultCount] = {
+    [](const Dimensions& d) { return Volume(d); },                                // edtresul1
+    [](const Dimensions& d) { return Surface(d); },                               // edtresul2
+    [](const Dimensions& d) { return Volume(d); },                                // edtresul3
+    [](const Dimensions& d) { return Mul(Surface(d), r30); },                     // edtresul4
+    [](const Dimensions& d) { return Mul(Volume(d), 5); },                        // edtresul5
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 5), 2); },                // edtresul6
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 5), r10); },              // edtresul7
+    [](const Dimensions& d) { return Volume(d); },                                // edtresul8
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },            // edtresul9
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },            // edtresul10
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },            // edtresul11
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },            // edtresul12
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 60), r100); },            // edtresul13
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 90), r100); },            // edtresul14
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 20), r100); },            // edtresul15
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },            // edtresul16
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 85), r100); },            // edtresul17
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 15), r1000); },           // edtresul19
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 2), r100); },             // edtresul20
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },            // edtresul21
+    [](const Dimensions& d) { return Mul(Surface(d), r50); },                     // edtresul22
+    [](const Dimensions& d) { return Mul(Surface(d), r3); },                      // edtresul23
+    [](const Dimensions& d) { return TerrariumSide(d.L, d.W, d); },               // edtresul26
+    [](const Dimensions& d) { return TerrariumSide(d.W, d.L, d); },               // edtresul27
+    [](const Dimensions& d) { return Volume(d); },                                // edtresul25
+    [](const Dimensions& d) { return Mul(Surface(d), r800); },                    // edtresul24
+    [](const Dimensions& d) { return Mul(Surface(d), r1800); },                   // edtresul29
+    [](const Dimensions& d) { return Mul(Surface(d), r4500); },                   // edtresul28
+};
+
+}  // namespace
+
+void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
+                    ResultWriter& writer) {
+  StoreReal6(ParseNumber(length), Comprimento);
+  StoreReal6(ParseNumber(width), Largura);
+  StoreReal6(ParseNumber(height), Altura);
+
+  char text[kMaxNumberTextLength + 1];
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    // A flag left standing by other code (the writer's included) is not a
+    // fault of this row.
+    ClearArithmeticFlags();
+    const Dimensions d{LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura)};
+    const std::size_t n = FormatNumber(kFormulas[i](d), text);
+    writer.WriteResult(kResults[i].name, std::string_view(text, n));
+  }
+}
+
+}  // namespace lagoral

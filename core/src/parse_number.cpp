@@ -1,0 +1,135 @@
+#include <cstdint>
+#include <optional>
+
+#include "lagoral/decimal_mark.h"
+#include "lagoral/errors.h"
+#include "lagoral/number_text.h"
+#include "lagoral/powers_of_ten.h"
+
+namespace lagoral {
+
+namespace {
+
+constexpr std::uint16_t kOverflowFlag = 0x08;
+constexpr std::uint16_t kAllFlags = 0x3F;
+// Same precision and rounding as the calculation, every condition silent.
+constexpr std::uint16_t kSilentControlWord = 0x133F;
+
+// Runs the conversion under its own setting and puts the caller's control word
+// and fault flags back on the way out, whatever way that is.
+class SilentArithmeticScope {
+public:
+  SilentArithmeticScope() {
+    asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(savedControl_), "=m"(savedStatus_));
+    asm volatile("fnclex\n\tfldcw %0" : : "m"(kSilentControlWord));
+  }
+  ~SilentArithmeticScope() {
+    if ((savedStatus_ & kAllFlags) == 0) {
+      asm volatile("fnclex\n\tfldcw %0" : : "m"(savedControl_));
+      return;
+    }
+    // Rare: the caller had flags standing. Put them back through the unit's
+    // environment image, keeping the current register-stack top (bits 11-13).
+    struct {
+      std::uint32_t control, status, rest[5];
+    } env;
+    asm volatile("fnstenv %0" : "=m"(env));
+    env.control = savedControl_;
+    env.status = (env.status & 0x3800u) | (savedStatus_ & ~std::uint32_t{0x3800});
+    asm volatile("fldenv %0" : : "m"(env));
+  }
+  SilentArithmeticScope(const SilentArithmeticScope&) = delete;
+  SilentArithmeticScope& operator=(const SilentArithmeticScope&) = delete;
+
+  static bool Overflowed() {
+    std::uint16_t sw;
+    asm volatile("fnstsw %0" : "=am"(sw));
+    return (sw & kOverflowFlag) != 0;
+  }
+
+private:
+  std::uint16_t savedControl_;
+  std::uint16_t savedStatus_;
+};
+
+// The error message counts characters, not bytes: each UTF-8 sequence is one
+// character, and so is each byte that does not belong to a valid sequence.
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                                          : lead >= 0xF0 && lead < 0xF5 ? 4 : 1;
+    if (length > 1) {
+      for (std::size_t j = 1; j < length; ++j) {
+        if (i + j >= text.size() || (static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80) {
+          length = 1;
+          break;
+        }
+      }
+    }
+    i += length;
+  }
+  return count;
+}
+
+[[noreturn]] void RaiseNotANumber(std::string_view text) {
+  static constexpr std::string_view kBefore = "'";
+  static constexpr std::string_view kAfter = "' is not a valid floating point value";
+  // The message is limited to 4096 characters.
+  if (kBefore.size() + CharacterCount(text) + kAfter.size() > 4096)
+    throw EConvertError("Format result longer than 4096 characters");
+  std::string message;
+  message.reserve(kBefore.size() + text.size() + kAfter.size());
+  message.append(kBefore).append(text).append(kAfter);
+  throw EConvertError(std::move(message));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text) {
+  const char mark = DecimalMark;
+  std::optional<Extended> value;
+  {
+    SilentArithmeticScope scope;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // Every digit counts: ×10 and +digit, each rounded.
+    Extended m = 0.0L;
+    bool mantissa = false;
+    std::int64_t fractionDigits = 0;
+    for (; i < n && IsDigit(text[i]); ++i, mantissa = true) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+    if (i < n && text[i] == mark) {
+      ++i;
+      mantissa = true;
+      for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+    }
+
+    std::int64_t exponent = 0;
+    if (mantissa && i < n && (text[i] == 'E' || text[i] == 'e')) {
+      ++i;
+      bool negativeExponent = false;
+      if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+      // Digits are taken while the exponent is below 500, so at most 4999.
+      for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+      if (negativeExponent) exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ') ++i;
+
+    if (mantissa && i == n) {
+      Extended x = ScaleByPowerOfTen(m, exponent - fractionDigits);
+      if (negative) x = -x;
+      if (!SilentArithmeticScope::Overflowed()) value = x;
+    }
+  }
+  if (!value) RaiseNotANumber(text);
+  return *value;
+}
+
+}  // namespace lagoral

@@ -1,0 +1,34 @@
+#pragma once
+// The calculation run of "Calcular": three dimension texts in, 28 result texts
+// out, in a fixed order, through the caller's writer.
+
+#include <string_view>
+
+#include "lagoral/real6.h"
+
+namespace lagoral {
+
+// The stored tank dimensions in centimetres: zero at start, replaced one by one
+// by each run as soon as its text is converted, never reset.
+extern Real6 Comprimento;
+extern Real6 Largura;
+extern Real6 Altura;
+
+class ResultWriter {
+public:
+  // name is one of the 28 result names of kResults; text is what FormatNumber
+  // wrote. The text must be stored when this returns.
+  virtual void WriteResult(std::string_view name, std::string_view text) = 0;
+
+protected:
+  ~ResultWriter() = default;
+};
+
+// Converts and stores the three texts, then computes, formats and writes each
+// result in the order of kResults. The first error (EConvertError, EOverflow,
+// EZeroDivide, EInvalidOp) ends the run: results written so far stay written,
+// dimensions stored so far stay stored.
+void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
+                    ResultWriter& writer);
+
+}  // namespace lagoral
