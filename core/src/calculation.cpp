@@ -73,12 +73,14 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   StoreReal6(ParseNumber(width), Largura);
   StoreReal6(ParseNumber(height), Altura);
 
+  // A fault flag left standing by code outside the core is not a fault of
+  // this run; the core's own steps never leave one standing.
+  ClearStaleArithmeticFlags();
+  // Nothing but this run writes the dimensions and they are all stored now,
+  // so one exact widening serves every row.
+  const Dimensions d{LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura)};
   char text[kMaxNumberTextLength + 1];
   for (std::size_t i = 0; i < kResultCount; ++i) {
-    // A flag left standing by other code (the writer's included) is not a
-    // fault of this row.
-    ClearArithmeticFlags();
-    const Dimensions d{LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura)};
     const std::size_t n = FormatNumber(kFormulas[i](d), text);
     writer.WriteResult(kResults[i].name, std::string_view(text, n));
   }

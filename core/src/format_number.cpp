@@ -9,35 +9,60 @@ namespace lagoral {
 
 namespace {
 
-// Rounds to a whole number under the unit's rounding (to nearest, ties to even).
-Extended RoundToWhole(Extended x) {
-  asm("frndint" : "=t"(x) : "0"(x));
-  return x;
+constexpr std::int64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
+
+// x rounded to a whole number under the unit's rounding (to nearest, ties to
+// even), for 0 <= x < 2^63. One store instruction does the rounding of
+// "frndint" and the conversion at once.
+std::int64_t RoundToWhole(Extended x) {
+  std::int64_t n;
+  asm("fistpll %0" : "=m"(n) : "t"(x) : "st");
+  return n;
 }
 
-constexpr Extended kTenTo17 = 1e17L;  // exact
-constexpr Extended kTenTo18 = 1e18L;  // exact
-
-// |v| scaled to 18 digits for the decimal exponent x, rounded to a whole
-// number, with the one correction for an estimate one too low.
-Extended EighteenDigits(Extended magnitude, int& x) {
-  Extended s = RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - x));
+// |v| scaled to 18 digits for the decimal exponent x and rounded to a whole
+// number, with the one correction for an estimate one too low. The quotient
+// by ten is done on the integer: s is below 2^60, so the extended quotient
+// keeps seven fraction bits and its rounding to a whole number, ties to even,
+// is exactly the integer rounding below.
+std::int64_t EighteenDigits(Extended magnitude, int& x) {
+  std::int64_t s = RoundToWhole(ScaleByPowerOfTenInline(magnitude, 18 - x));
   if (s >= kTenTo18) {
-    s = s / 10.0L;
+    const std::int64_t q = s / 10, r = s % 10;
+    s = q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
     ++x;
   }
-  return RoundToWhole(s);
+  return s;
 }
 
-// Writes value (below 10^15, at least 1) in decimal; returns the digit count.
-int WriteDigits(std::uint64_t value, char* out) {
-  char buffer[20];
-  int n = 0;
-  do {
-    buffer[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (int i = 0; i < n; ++i) out[i] = buffer[n - 1 - i];
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void WritePair(std::uint32_t value, char* out) { std::memcpy(out, kDigitPairs + 2 * value, 2); }
+
+// Writes the 15 digits of 10^14 <= d < 10^15, split into groups whose
+// divisions do not wait for one another.
+void WriteFifteenDigits(std::uint64_t d, char* out) {
+  const auto high = static_cast<std::uint32_t>(d / 100'000'000);  // 7 digits
+  const auto low = static_cast<std::uint32_t>(d % 100'000'000);   // 8 digits
+  const std::uint32_t h1 = high / 10'000, h2 = high % 10'000, l1 = low / 10'000, l2 = low % 10'000;
+  out[0] = static_cast<char>('0' + h1 / 100);
+  WritePair(h1 % 100, out + 1);
+  WritePair(h2 / 100, out + 3);
+  WritePair(h2 % 100, out + 5);
+  WritePair(l1 / 100, out + 7);
+  WritePair(l1 % 100, out + 9);
+  WritePair(l2 / 100, out + 11);
+  WritePair(l2 % 100, out + 13);
+}
+
+// Writes 0 <= value < 10000 without leading zeros; returns the length.
+int WriteExponent(int value, char* out) {
+  int n = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+  for (int i = n - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
   return n;
 }
 
@@ -57,7 +82,7 @@ std::size_t FormatNumber(Extended value, char (&out)[kMaxNumberTextLength + 1]) 
     // 19728/65536 lies just below log10(2); >> floors towards minus infinity.
     int x = ((e * 19728) >> 16) + 1;
     const Extended magnitude = value < 0 ? -value : value;
-    Extended s = EighteenDigits(magnitude, x);
+    std::int64_t s = EighteenDigits(magnitude, x);
     if (s < kTenTo17) {
       // Far below 10^-205 the estimate can come out one too high; scale afresh
       // so the first digit is never a zero.
@@ -66,19 +91,20 @@ std::size_t FormatNumber(Extended value, char (&out)[kMaxNumberTextLength + 1]) 
     }
     const auto d18 = static_cast<std::uint64_t>(s);
 
-    // Round the 18 digits to 15, half up on the 16th digit only.
+    // Round the 18 digits to 15, half up on the 16th digit only, and drop the
+    // zeros at the end.
     std::uint64_t d = d18 / 1000;
-    if ((d18 / 100) % 10 >= 5) {
-      ++d;
-      if (d == 1'000'000'000'000'000) {
-        d = 1;
-        ++x;
-      }
-    }
-    while (d % 10 == 0) d /= 10;
-
     char digits[16];
-    const int n = WriteDigits(d, digits);
+    int n = 15;
+    if ((d18 / 100) % 10 >= 5) ++d;
+    if (d == 1'000'000'000'000'000) {  // the carry ran through every digit
+      digits[0] = '1';
+      n = 1;
+      ++x;
+    } else {
+      WriteFifteenDigits(d, digits);
+      while (digits[n - 1] == '0') --n;
+    }
     const char mark = DecimalMark;
     if (bits.Negative()) *p++ = '-';
     if (x > 15 || x < -3) {
@@ -94,7 +120,7 @@ std::size_t FormatNumber(Extended value, char (&out)[kMaxNumberTextLength + 1]) 
         *p++ = '-';
         exponent = -exponent;
       }
-      p += WriteDigits(static_cast<std::uint64_t>(exponent), p);
+      p += WriteExponent(exponent, p);
     } else if (x <= 0) {
       *p++ = '0';
       *p++ = mark;

@@ -16,16 +16,20 @@ constexpr std::uint16_t kAllFlags = 0x3F;
 constexpr std::uint16_t kSilentControlWord = 0x133F;
 
 // Runs the conversion under its own setting and puts the caller's control word
-// and fault flags back on the way out, whatever way that is.
+// and fault flags back on the way out, whatever way that is. Clearing the
+// flags and loading the control word are slow, so each is done only when the
+// unit is not already in the wanted state.
 class SilentArithmeticScope {
 public:
   SilentArithmeticScope() {
     asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(savedControl_), "=m"(savedStatus_));
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(kSilentControlWord));
+    if (savedStatus_ & kAllFlags) asm volatile("fnclex");
+    if (savedControl_ != kSilentControlWord) asm volatile("fldcw %0" : : "m"(kSilentControlWord));
   }
   ~SilentArithmeticScope() {
     if ((savedStatus_ & kAllFlags) == 0) {
-      asm volatile("fnclex\n\tfldcw %0" : : "m"(savedControl_));
+      if (Status() & kAllFlags) asm volatile("fnclex");
+      if (savedControl_ != kSilentControlWord) asm volatile("fldcw %0" : : "m"(savedControl_));
       return;
     }
     // Rare: the caller had flags standing. Put them back through the unit's
@@ -41,13 +45,15 @@ public:
   SilentArithmeticScope(const SilentArithmeticScope&) = delete;
   SilentArithmeticScope& operator=(const SilentArithmeticScope&) = delete;
 
-  static bool Overflowed() {
-    std::uint16_t sw;
-    asm volatile("fnstsw %0" : "=am"(sw));
-    return (sw & kOverflowFlag) != 0;
-  }
+  static bool Overflowed() { return (Status() & kOverflowFlag) != 0; }
 
 private:
+  static std::uint16_t Status() {
+    std::uint16_t sw;
+    asm volatile("fnstsw %0" : "=am"(sw));
+    return sw;
+  }
+
   std::uint16_t savedControl_;
   std::uint16_t savedStatus_;
 };

@@ -7,9 +7,14 @@
 //
 // On the x87 an unmasked fault would only arrive as a signal at the next
 // floating-point instruction, which cannot become a C++ exception safely. So
-// the unit runs with every fault masked and each operation tests the unit's
-// fault flags itself, in the same instruction sequence as the operation, so the
-// compiler can neither fold, move nor merge the steps.
+// the unit runs with every fault masked and each operation checks itself
+// before its result can be used. With the faults masked, an invalid operation
+// gives a NaN and a division by zero or an overflow an infinity, while a
+// finite result means the step did not fault; so a step whose result is
+// finite goes on at once, and only a non-finite result reads the unit's fault
+// flags (reading them stalls the unit) to raise the error they record. Each
+// operation is one asm statement, so the compiler can neither fold, move nor
+// merge the steps.
 
 #include <cstdint>
 
@@ -35,6 +40,13 @@ void ClearArithmeticFlags();
 // The unit's current control word (for tests and for code that saves it).
 std::uint16_t ReadControlWord();
 
+// The unit's current status word.
+inline std::uint16_t ReadStatusWord() {
+  std::uint16_t sw;
+  asm volatile("fnstsw %%ax" : "=a"(sw));
+  return sw;
+}
+
 namespace detail {
 inline constexpr std::uint16_t kInvalidFlag = 0x01;
 inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
@@ -45,36 +57,47 @@ inline constexpr std::uint16_t kRaisingFlags = kInvalidFlag | kZeroDivideFlag | 
 [[noreturn]] void RaiseArithmeticFault(std::uint16_t statusWord);
 }  // namespace detail
 
+// ClearArithmeticFlags when a raising flag stands; reading the status word
+// costs far less than clearing it.
+inline void ClearStaleArithmeticFlags() {
+  if (ReadStatusWord() & detail::kRaisingFlags) ClearArithmeticFlags();
+}
+
+namespace detail {
+// The checked result of a step: r itself when finite, else what the fault
+// flags say (an error, or r when the step did not fault, as for an infinite
+// operand).
+inline Extended Checked(Extended r) {
+  constexpr Extended kLargest = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
+  if (__builtin_islessequal(__builtin_fabsl(r), kLargest)) [[likely]]
+    return r;
+  const std::uint16_t sw = ReadStatusWord();
+  if (sw & kRaisingFlags) RaiseArithmeticFault(sw);
+  return r;
+}
+}  // namespace detail
+
 // a × b under the environment.
 inline Extended Mul(Extended a, Extended b) {
   Extended r;
-  std::uint16_t sw;
-  asm volatile("fmulp %%st, %%st(1)\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(a), "u"(b) : "st(1)");
-  if (sw & detail::kRaisingFlags) [[unlikely]]
-    detail::RaiseArithmeticFault(sw);
-  return r;
+  asm volatile("fmulp %%st, %%st(1)" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
+  return detail::Checked(r);
 }
 
 // a ÷ b under the environment (a is the dividend).
 inline Extended Div(Extended a, Extended b) {
   Extended r;
-  std::uint16_t sw;
   // st(0) = b, st(1) = a. GNU as spells Intel's "fdivp st(1), st(0)"
   // (st(1) = st(1) / st(0), then pop) as "fdivrp %st, %st(1)".
-  asm volatile("fdivrp %%st, %%st(1)\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(b), "u"(a) : "st(1)");
-  if (sw & detail::kRaisingFlags) [[unlikely]]
-    detail::RaiseArithmeticFault(sw);
-  return r;
+  asm volatile("fdivrp %%st, %%st(1)" : "=t"(r) : "0"(b), "u"(a) : "st(1)");
+  return detail::Checked(r);
 }
 
 // √a under the environment (√-0 is -0; a negative operand is invalid).
 inline Extended Sqrt(Extended a) {
   Extended r;
-  std::uint16_t sw;
-  asm volatile("fsqrt\n\tfnstsw %%ax" : "=t"(r), "=a"(sw) : "0"(a));
-  if (sw & detail::kRaisingFlags) [[unlikely]]
-    detail::RaiseArithmeticFault(sw);
-  return r;
+  asm volatile("fsqrt" : "=t"(r) : "0"(a));
+  return detail::Checked(r);
 }
 
 }  // namespace lagoral

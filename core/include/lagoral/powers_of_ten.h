@@ -22,4 +22,10 @@ extern const std::array<Extended, 9> kLargePowersOfTen;
 // unit is set to and raises nothing itself.
 Extended ScaleByPowerOfTen(Extended x, std::int64_t k);
 
+// The same, with the common case of one small power done in line.
+inline Extended ScaleByPowerOfTenInline(Extended x, std::int64_t k) {
+  if (k > 0 && k < 32) return x * kSmallPowersOfTen[static_cast<std::size_t>(k)];
+  return ScaleByPowerOfTen(x, k);
+}
+
 }  // namespace lagoral
