@@ -19,3 +19,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAGORAL_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing the number reader (libFuzzer, 60 s) =="
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLAGORAL_BUILD_FUZZ=ON -DLAGORAL_BUILD_UI=OFF -DLAGORAL_BUILD_TESTS=OFF -DLAGORAL_BUILD_BENCH=OFF
+cmake --build build-fuzz -j "$jobs" --target parse_number_fuzz
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+build-fuzz/tests/fuzz/parse_number_fuzz -max_total_time=60 -max_len=5000 -print_final_stats=1 \
+  -dict=tests/fuzz/number.dict "$corpus" tests/fuzz/corpus

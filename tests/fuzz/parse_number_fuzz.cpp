@@ -1,0 +1,63 @@
+// Fuzzes the number reader: no crash, hang or sanitizer report; the unit's
+// setting and flags come back as they were; only EConvertError is raised; and
+// every finite normal value read is written back by FormatNumber as a text
+// that reads back within the 15-digit rounding of it.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string_view>
+
+#include "lagoral/arithmetic.h"
+#include "lagoral/decimal_mark.h"
+#include "lagoral/errors.h"
+#include "lagoral/number_text.h"
+
+namespace {
+
+using namespace lagoral;
+
+std::uint16_t StatusFlags() { return ReadStatusWord() & 0x3F; }
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+  std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  InitArithmetic();
+  // The first byte picks the separator, the rest is the text.
+  DecimalMark = (data[0] & 1) ? ',' : '.';
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  const std::uint16_t control = ReadControlWord();
+  Extended value;
+  try {
+    value = ParseNumber(text);
+  } catch (const EConvertError&) {
+    if (ReadControlWord() != control || StatusFlags() != 0) Fail("unit state changed by a rejected text", text);
+    return 0;
+  }
+  if (ReadControlWord() != control || StatusFlags() != 0) Fail("unit state changed by an accepted text", text);
+
+  if (!std::isnormal(value)) return 0;
+  const std::string written = FormatNumber(value);
+  Extended back;
+  try {
+    back = ParseNumber(written);
+  } catch (const EConvertError&) {
+    // Only a value that rounds past the largest extended at 15 digits may fail.
+    if (std::fabs(value) < 1.1897314953572e4932L) Fail("written text does not read back", written);
+    return 0;
+  }
+  // 15 significant digits: within half a unit of the 15th digit, which is at
+  // most 10^-14 of the value; the rest is the few roundings of the scaling.
+  const Extended error = std::fabs(back - value);
+  if (!(error <= std::fabs(value) * 0.50001e-14L)) Fail("written text is not the value to 15 digits", written);
+  ClearArithmeticFlags();
+  return 0;
+}
