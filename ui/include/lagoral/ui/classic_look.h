@@ -1,0 +1,11 @@
+#pragma once
+// The look the layout was drawn for: Qt's built-in "Windows" style (sunken
+// 2-pixel edit frames, raised buttons) with its standard palette, the classic
+// grey 3-D scheme. Call once, after the QApplication exists and before the
+// window is made.
+
+namespace lagoral::ui {
+
+void InstallClassicLook();
+
+}  // namespace lagoral::ui

@@ -1,0 +1,34 @@
+#pragma once
+// The window's font. The layout's widths are the text widths of the old 8-point
+// bitmap UI face; a free re-creation of it is embedded in the program (the
+// resource ":/fonts/ms_sans_serif.ttf"), because fontconfig does not index it
+// and would quietly substitute another face. The face has one size only, and
+// is right only where one layout pixel is one device pixel; elsewhere an
+// outline sans serif stands in.
+
+#include <QFont>
+#include <QString>
+
+#include "lagoral/ui/control_spec.h"
+
+namespace lagoral::ui {
+
+// Registers the embedded face with Qt (once) and gives its family name, or an
+// empty text if it cannot be loaded.
+QString BitmapFaceFamily();
+
+// The window font for a character height in pixels (11 for the layout's
+// height -11 at 96 pixels per inch).
+QFont WindowFont(int characterHeight, qreal devicePixelRatio);
+
+// The window font in this style. The bitmap face has no bold of its own: bold
+// there is one extra pixel per character, and the painter draws the text twice,
+// one pixel apart (see BoldByOverstrike).
+QFont StyledFont(const QFont& windowFont, FontStyle style);
+
+// Whether bold text in this window font is drawn twice, one pixel apart.
+bool BoldByOverstrike(const QFont& windowFont);
+
+bool IsBitmapFace(const QFont& font);
+
+}  // namespace lagoral::ui

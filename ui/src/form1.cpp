@@ -1,0 +1,159 @@
+#include "lagoral/ui/form1.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "lagoral/ui/colours.h"
+#include "lagoral/ui/form1_layout.h"
+#include "lagoral/ui/outer_frame.h"
+#include "lagoral/ui/screen_scaling.h"
+#include "lagoral/ui/window_font.h"
+
+namespace lagoral::ui {
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* CreateControl(const ControlSpec& spec, const QFont& font, QWidget* parent) {
+  const QString text = Utf8(spec.text);
+  switch (spec.kind) {
+    case ControlKind::Panel:
+      return new TPanel(parent);
+    case ControlKind::Label:
+      return new TLabel(text, spec.colour, font, spec.style, spec.fontColour, parent);
+    case ControlKind::Edit: {
+      auto* edit = new TEdit(parent);
+      edit->setText(text);
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Base, ColourOf(spec.colour, palette));
+      palette.setColor(QPalette::Text, ColourOf(spec.fontColour, palette));
+      edit->setPalette(palette);
+      return edit;
+    }
+    case ControlKind::Button:
+      return new TButton(text, parent);
+    case ControlKind::Image:
+      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(spec.name))), parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ScreenResolution PrimaryScreenResolution() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {static_cast<int>(std::lround(screen->logicalDotsPerInch())), screen->devicePixelRatio()};
+}
+
+TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
+  const FormSpec& form = Form1Spec();
+  setObjectName(Utf8(form.name));
+  setWindowTitle(Utf8(form.caption));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);  // the client area fills the window, and never shrinks below its controls
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+
+  const QPalette::ColorRole face = PaletteRoleOf(form.colour).value_or(QPalette::Button);
+  setBackgroundRole(face);
+  viewport()->setBackgroundRole(face);
+  auto* client = new QWidget;
+  client->setBackgroundRole(face);
+  client->setAutoFillBackground(true);
+
+  const int characterHeight =
+      -ScaledFontHeight(form.fontHeight, screen.pixelsPerInch, form.designPixelsPerInch);
+  const QFont font = WindowFont(characterHeight, screen.devicePixelRatio);
+  setFont(font);
+  client->setFont(font);
+  // The height of "0" is the font's line height, as the layout counts it.
+  const int zeroHeight = QFontMetrics(font).height();
+
+  std::map<std::string_view, QWidget*> byName{{form.name, client}};
+  QRect extent;
+  for (const ControlSpec& spec : Form1Controls()) {
+    QWidget* parentWidget = byName.at(spec.parent);
+    QWidget* control = CreateControl(spec, font, parentWidget);
+    control->setObjectName(Utf8(spec.name));
+    QRect place = ScaledRect(QRect(spec.left, spec.top, spec.width, spec.height), zeroHeight,
+                             form.designZeroHeight);
+    if (spec.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
+    control->setGeometry(place);
+    if (parentWidget == client) extent |= place;
+    byName.emplace(spec.name, control);
+  }
+  client->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
+  setWidget(client);
+
+  // Windowed controls (panels, edit boxes, buttons) lie above the labels and
+  // pictures of the same parent, and above earlier windowed siblings.
+  for (const ControlSpec& spec : Form1Controls()) {
+    if (spec.kind != ControlKind::Label && spec.kind != ControlKind::Image) {
+      byName.at(spec.name)->raise();
+    }
+  }
+
+  // Tab order: depth first, each parent's windowed children by their tab order,
+  // a panel's own children right after the panel's place.
+  std::vector<QWidget*> chain;
+  auto visit = [&](auto&& self, std::string_view parent) -> void {
+    std::vector<const ControlSpec*> children;
+    for (const ControlSpec& spec : Form1Controls()) {
+      if (spec.parent == parent && spec.tabOrder >= 0) children.push_back(&spec);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlSpec* spec : children) {
+      if (spec->kind == ControlKind::Panel) {
+        self(self, spec->name);
+      } else {
+        chain.push_back(byName.at(spec->name));
+      }
+    }
+  };
+  visit(visit, form.name);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+#define LAGORAL_CONTROL(kind, name, ...) \
+  name = static_cast<ControlClass<ControlKind::kind>*>(byName.at(#name));
+#include "lagoral/ui/form1_controls.inc"
+
+  for (const ControlSpec& spec : Form1Controls()) {
+    if (spec.kind == ControlKind::Edit) {
+      editBoxes_.emplace_back(spec.name, static_cast<TEdit*>(byName.at(spec.name)));
+    }
+    if (spec.onClick) {
+      connect(static_cast<TButton*>(byName.at(spec.name)), &QPushButton::clicked, this, spec.onClick);
+    }
+  }
+
+  KeepOuterFrame(this, QRect(form.left, form.top, form.width, form.height));
+}
+
+TEdit* TForm1::EditBox(std::string_view name) const {
+  for (const auto& [boxName, box] : editBoxes_) {
+    if (boxName == name) return box;
+  }
+  return nullptr;
+}
+
+void TForm1::btncalcClick() {
+  // The calculation run is bound here when the calculation core joins the window.
+}
+
+void TForm1::btnlimparClick() {
+  // Emptying the boxes is bound here together with "Calcular".
+}
+
+}  // namespace lagoral::ui

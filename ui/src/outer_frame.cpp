@@ -1,0 +1,62 @@
+#include "lagoral/ui/outer_frame.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace lagoral::ui {
+namespace {
+
+class OuterFrameKeeper : public QObject {
+public:
+  OuterFrameKeeper(QWidget* window, const QRect& outer)
+      : QObject(window), window_(window), outer_(outer) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        QTimer::singleShot(0, this, [this] { Fit(true); });
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        Fit(false);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void Fit(bool place) {
+    QWindow* handle = window_->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame == fitted_ && !place) return;
+    fitted_ = frame;
+    window_->resize(outer_.width() - frame.left() - frame.right(),
+                    outer_.height() - frame.top() - frame.bottom());
+    // Resizing a shown window may let the platform re-place it by its client
+    // area; place the frame again, past QWidget's own bookkeeping.
+    if (handle) {
+      handle->setFramePosition(outer_.topLeft());
+    } else {
+      window_->move(outer_.topLeft());
+    }
+  }
+
+private:
+  QWidget* window_;
+  QRect outer_;
+  QMargins fitted_;
+};
+
+}  // namespace
+
+void KeepOuterFrame(QWidget* window, const QRect& outer) {
+  window->move(outer.topLeft());
+  window->resize(outer.size());
+  window->installEventFilter(new OuterFrameKeeper(window, outer));
+}
+
+}  // namespace lagoral::ui
