@@ -77,6 +77,11 @@ std::size_t FormatNumber(Extended value, char (&out)[kMaxNumberTextLength + 1]) 
   } else if (biased == 0x7FFF) {
     std::memcpy(p, (bits.significand >> 48) == 0x8000 ? "INF" : "NAN", 3);
     p += 3;
+  } else if ((bits.significand >> 63) == 0) {
+    // An unnormal (no integer bit): the unit rejects it as an invalid operand,
+    // so it stands for no number; the digit steps below would write garbage.
+    std::memcpy(p, "NAN", 3);
+    p += 3;
   } else {
     const int e = static_cast<int>(biased) - kExtendedBias;
     // 19728/65536 lies just below log10(2); >> floors towards minus infinity.

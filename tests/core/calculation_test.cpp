@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "lagoral/arithmetic.h"
+#include "lagoral/calculation.h"
+#include "lagoral/errors.h"
+#include "lagoral/number_text.h"
+#include "test_support.h"
+
+namespace lagoral {
+namespace {
+
+using test::DecimalMarkScope;
+using test::Hex;
+using test::R6;
+using test::WithMark;
+
+// The result boxes in the order the run fills them (there is no box 18).
+constexpr std::array<std::string_view, 28> kOrder = {
+    "edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",
+    "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12", "edtresul13", "edtresul14",
+    "edtresul15", "edtresul16", "edtresul17", "edtresul19", "edtresul20", "edtresul21", "edtresul22",
+    "edtresul23", "edtresul26", "edtresul27", "edtresul25", "edtresul24", "edtresul29", "edtresul28",
+};
+
+// Results computed from L × W only; the two terrarium sides; all others use the volume.
+const std::set<std::string_view> kSurfaceResults = {"edtresul2",  "edtresul4",  "edtresul22", "edtresul23",
+                                                    "edtresul24", "edtresul29", "edtresul28"};
+const std::set<std::string_view> kSideResults = {"edtresul26", "edtresul27"};
+
+// Tank 60 × 30 × 40, in run order.
+constexpr std::array<std::string_view, 28> kTank60x30x40 = {
+    "72",   "1800", "72",   "60",   "360",  "720",  "36",   "72",   "21,6",
+    "7,2",  "21,6", "21,6", "43,2", "64,8", "14,4", "7,2",  "61,2", "1,08",
+    "1,44", "7,2",  "36",   "600",  "34,6410161513775", "17,3205080756888", "72", "2,25", "1", "0,4",
+};
+
+// Tank 80,5 × 35,2 × 45,7: 35,2 and 45,7 are stored to 40 bits, which shows.
+constexpr std::array<std::string_view, 28> kTank80x35x45 = {
+    "129,495520000076", "2833,60000000094", "129,495520000076", "94,4533333333646", "647,477600000379",
+    "1294,95520000076", "64,7477600000379", "129,495520000076", "38,8486560000227", "12,9495520000076",
+    "38,8486560000227", "38,8486560000227", "77,6973120000455", "116,545968000068", "25,8991040000152",
+    "12,9495520000076", "110,071192000064", "1,94243280000114", "2,58991040000152", "12,9495520000076",
+    "56,6720000000187", "944,533333333646", "46,4766966697649", "20,3227294754815", "129,495520000076",
+    "3,54200000000117", "1,57422222222274", "0,629688888889097",
+};
+
+// Result boxes: each starts with the text "old"; the log keeps the order of writes.
+class Boxes final : public ResultWriter {
+public:
+  Boxes() {
+    for (const std::string_view name : kOrder) text[std::string(name)] = "old";
+  }
+  void WriteResult(std::string_view name, std::string_view value) override {
+    log.emplace_back(name);
+    text[std::string(name)] = std::string(value);
+  }
+
+  std::map<std::string, std::string, std::less<>> text;
+  std::vector<std::string> log;
+};
+
+// Recognisable dimensions left by an earlier run: 1, 2 and 3.
+const Real6 kPreviousLength = R6(0x81, 0, 0, 0, 0, 0);
+const Real6 kPreviousWidth = R6(0x82, 0, 0, 0, 0, 0);
+const Real6 kPreviousHeight = R6(0x82, 0, 0, 0, 0, 0x40);
+
+class Calculation : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InitArithmetic();
+    Comprimento = kPreviousLength;
+    Largura = kPreviousWidth;
+    Altura = kPreviousHeight;
+  }
+  void TearDown() override {
+    Comprimento = Largura = Altura = Real6{};
+    InitArithmetic();
+  }
+};
+
+TEST_F(Calculation, WorkedTanksGiveEveryTextInOrder) {
+  const struct {
+    const char *length, *width, *height;
+    const std::array<std::string_view, 28>& texts;
+  } tanks[] = {{"60", "30", "40", kTank60x30x40}, {"80,5", "35,2", "45,7", kTank80x35x45}};
+  for (const char mark : {',', '.'}) {
+    DecimalMarkScope scope(mark);
+    for (const auto& tank : tanks) {
+      SCOPED_TRACE(::testing::Message() << tank.length << " x " << tank.width << " x " << tank.height << " with '"
+                                        << mark << "'");
+      Boxes boxes;
+      RunCalculation(WithMark(tank.length, mark), WithMark(tank.width, mark), WithMark(tank.height, mark), boxes);
+      ASSERT_EQ(boxes.log.size(), kOrder.size());
+      for (std::size_t i = 0; i < kOrder.size(); ++i) {
+        EXPECT_EQ(boxes.log[i], kOrder[i]);
+        EXPECT_EQ(boxes.text[std::string(kOrder[i])], WithMark(std::string(tank.texts[i]), mark)) << kOrder[i];
+      }
+    }
+  }
+}
+
+TEST_F(Calculation, DimensionsAreStoredToFortyBits) {
+  DecimalMarkScope scope(',');
+  Boxes boxes;
+  RunCalculation("80,5", "35,2", "45,7", boxes);
+  EXPECT_EQ(Hex(Comprimento), "87 00 00 00 00 21");
+  EXPECT_EQ(Hex(Largura), "86 CD CC CC CC 0C");
+  EXPECT_EQ(Hex(Altura), "86 CD CC CC CC 36");
+}
+
+struct FailureCase {
+  const char *length, *width, *height;
+  const std::type_info& error;
+  const char* message;
+  std::size_t written;  // leading results written, every one with the text "0"
+  Real6 storedLength, storedWidth, storedHeight;
+};
+
+TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
+  const Real6 s60 = R6(0x86, 0, 0, 0, 0, 0x70), s30 = R6(0x85, 0, 0, 0, 0, 0x70), s40 = R6(0x86, 0, 0, 0, 0, 0x20);
+  const Real6 zero{};
+  const Real6 pL = kPreviousLength, pW = kPreviousWidth, pH = kPreviousHeight;
+  const std::type_info& convert = typeid(EConvertError);
+  const std::type_info& overflow = typeid(EOverflow);
+  const std::type_info& zeroDivide = typeid(EZeroDivide);
+  const std::type_info& invalid = typeid(EInvalidOp);
+  const char* const kOverflow = "Floating point overflow";
+  const char* const kZeroDivide = "Floating point division by zero";
+  const char* const kInvalid = "Invalid floating point operation";
+  const FailureCase cases[] = {
+      {"abc", "30", "40", convert, "'abc' is not a valid floating point value", 0, pL, pW, pH},
+      {"60", "3O", "40", convert, "'3O' is not a valid floating point value", 0, s60, pW, pH},
+      {"60", "30", "", convert, "'' is not a valid floating point value", 0, s60, s30, pH},
+      {"2e38", "30", "40", overflow, kOverflow, 0, pL, pW, pH},
+      {"60", "-2e38", "40", overflow, kOverflow, 0, s60, pW, pH},
+      {"60", "30", "2E38", overflow, kOverflow, 0, s60, s30, pH},
+      {"60", "0", "40", zeroDivide, kZeroDivide, 22, s60, zero, s40},
+      {"60", "1e-40", "40", zeroDivide, kZeroDivide, 22, s60, zero, s40},  // stored as zero
+      {"0", "30", "40", zeroDivide, kZeroDivide, 23, zero, s30, s40},
+      {"-1e-40", "30", "40", zeroDivide, kZeroDivide, 23, zero, s30, s40},
+      {"0", "0", "40", invalid, kInvalid, 22, zero, zero, s40},
+      {"-0", "1e-40", "0", invalid, kInvalid, 22, zero, zero, zero},
+  };
+  DecimalMarkScope scope(',');
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "\"" << c.length << "\" x \"" << c.width << "\" x \"" << c.height << "\"");
+    SetUp();
+    Boxes boxes;
+    try {
+      RunCalculation(c.length, c.width, c.height, boxes);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(typeid(e), c.error) << typeid(e).name();
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    ASSERT_EQ(boxes.log.size(), c.written);
+    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+      EXPECT_EQ(boxes.text[std::string(kOrder[i])], i < c.written ? "0" : "old") << kOrder[i];
+      if (i < c.written) {
+        EXPECT_EQ(boxes.log[i], kOrder[i]);
+      }
+    }
+    EXPECT_EQ(Hex(Comprimento), Hex(c.storedLength));
+    EXPECT_EQ(Hex(Largura), Hex(c.storedWidth));
+    EXPECT_EQ(Hex(Altura), Hex(c.storedHeight));
+
+    // The next run starts afresh.
+    Boxes next;
+    RunCalculation("60", "30", "40", next);
+    EXPECT_EQ(next.text["edtresul26"], "34,6410161513775");
+  }
+}
+
+TEST_F(Calculation, SignsOfTheResults) {
+  // volume: "0" for a zero volume, "-" for a negative one; surface likewise;
+  // the terrarium sides are always those of the 60 × 30 tank.
+  const struct {
+    const char *length, *width, *height, *volume, *surface;
+  } cases[] = {
+      {"60", "30", "0", "0", ""},       // height 0 is no error
+      {"-60", "30", "40", "-", "-"},
+      {"60", "-30", "-40", "", "-"},
+      {"60", "-30", "0", "0", "-"},     // a negative zero is written "0"
+      {"-60", "-30", "-0", "0", ""},
+  };
+  DecimalMarkScope scope(',');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
+    Boxes boxes;
+    RunCalculation(c.length, c.width, c.height, boxes);
+    ASSERT_EQ(boxes.log.size(), kOrder.size());
+    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+      const std::string plain(kTank60x30x40[i]);
+      const std::string_view name = kOrder[i];
+      const std::string_view sign = kSideResults.contains(name) ? "" : kSurfaceResults.contains(name) ? c.surface : c.volume;
+      EXPECT_EQ(boxes.text[std::string(name)], sign == "0" ? "0" : std::string(sign) + plain) << name;
+    }
+  }
+}
+
+TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
+  const std::vector<std::vector<std::string>> sameFormula = {
+      {"edtresul1", "edtresul3", "edtresul8", "edtresul25"},
+      {"edtresul9", "edtresul11", "edtresul12"},
+      {"edtresul10", "edtresul16", "edtresul21"},
+  };
+  std::mt19937_64 random(77);
+  const auto dimension = [&random] {
+    std::string text = random() % 8 == 0 ? "-" : "";
+    text += std::to_string(random() % 100000) + "," + std::to_string(random() % 1000);
+    if (random() % 4 == 0) text += "E" + std::to_string(static_cast<int>(random() % 40) - 20);
+    return text;
+  };
+  DecimalMarkScope scope(',');
+  for (int i = 0; i < 500; ++i) {
+    const std::string l = dimension(), w = dimension(), h = dimension();
+    SCOPED_TRACE(l + " x " + w + " x " + h);
+    Boxes boxes;
+    try {
+      RunCalculation(l, w, h, boxes);
+    } catch (const EMathError&) {
+      // A zero width or length: the rows compared below come before the fault.
+    }
+    for (const auto& group : sameFormula)
+      for (const std::string& name : group) EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace lagoral

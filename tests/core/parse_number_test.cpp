@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+#include "lagoral/arithmetic.h"
+#include "lagoral/errors.h"
+#include "lagoral/number_text.h"
+#include "test_support.h"
+
+namespace lagoral {
+namespace {
+
+using test::DecimalMarkScope;
+using test::SameExtended;
+using test::WithMark;
+
+// The message ParseNumber raises for text, or "" when it returns a value.
+std::string ErrorOf(std::string_view text) {
+  try {
+    ParseNumber(text);
+  } catch (const EConvertError& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+struct ValueCase {
+  const char* text;  // written with "," as the separator
+  Extended value;
+};
+
+// Texts that are numbers; each is checked with "," and again with "." in
+// place of every ",".
+const ValueCase kNumbers[] = {
+    {"12", 12.0L},
+    {"  12  ", 12.0L},
+    {"00012", 12.0L},
+    {"+12", 12.0L},
+    {"-7,25", -7.25L},
+    {"0,5", 0.5L},
+    {",5", 0.5L},
+    {"5,", 5.0L},
+    {",", 0.0L},
+    {"-0", -0.0L},
+    {"-,", -0.0L},
+    {"-1E-4999", -0.0L},
+    {"1E-4999", 0.0L},  // underflow is no error
+    {"1,5E2", 150.0L},
+    {"1,5e-2", 0.015L},
+    {"1E", 1.0L},
+    {"1E+", 1.0L},
+    {"1e-", 1.0L},
+    {"1E500", 1e500L},
+    {"1E0500", 1e500L},
+    {"1E000000000000000000500", 1e500L},  // leading zeros do not count against the bound
+    {"1E499", 1e499L},
+    {"0E4999", 0.0L},  // no overflow: every product is zero
+    {"9,9E-5", 9.9e-5L},
+    {"0,1", 0.1L},
+    {"  -0,000123E+3 ", -0.123L},
+    {"12345678901234567890", 12345678901234567890.0L},  // exact in 64 bits
+    {"18446744073709551617", 18446744073709551616.0L},  // 2^64 + 1 rounds to even
+};
+
+TEST(ParseNumber, ReadsNumbers) {
+  for (const char mark : {',', '.'}) {
+    DecimalMarkScope scope(mark);
+    for (const ValueCase& c : kNumbers) {
+      const std::string text = WithMark(c.text, mark);
+      SCOPED_TRACE("\"" + text + "\"");
+      try {
+        EXPECT_TRUE(SameExtended(ParseNumber(text), c.value));
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
+  }
+}
+
+TEST(ParseNumber, EveryDigitIsAccumulatedWithRounding) {
+  DecimalMarkScope scope(',');
+  // 23 digits: m × 10 + digit rounds from the 20th digit on.
+  const Extended value = ParseNumber("12345678901234567890123");
+  EXPECT_NEAR(static_cast<double>(value / 1.2345678901234567890123e22L - 1.0L), 0.0, 1e-18);
+  EXPECT_EQ(FormatNumber(value), "1,23456789012346E22");
+
+  // 4000 digits, in the integer part and in the fraction, keep their magnitude.
+  std::string digits;
+  for (int i = 0; i < 400; ++i) digits += "1234567890";
+  const Extended big = ParseNumber(digits);
+  EXPECT_NEAR(static_cast<double>(big / 1.23456789012345678901e3999L - 1.0L), 0.0, 1e-15);
+  const Extended fraction = ParseNumber("0," + digits);
+  EXPECT_NEAR(static_cast<double>(fraction), 0.123456789012345678901, 1e-15);
+  const Extended one = ParseNumber("1" + std::string(3999, '0') + "E-3999");
+  EXPECT_NEAR(static_cast<double>(one), 1.0, 1e-15);
+}
+
+TEST(ParseNumber, HugeTextsEndWithoutHanging) {
+  DecimalMarkScope scope(',');
+  const std::string zeros(1'000'000, '0');
+  EXPECT_TRUE(SameExtended(ParseNumber("0," + zeros + "1"), 0.0L));  // 10^-1000001 scales to zero
+  EXPECT_TRUE(SameExtended(ParseNumber(zeros + "7"), 7.0L));
+  EXPECT_EQ(ErrorOf(std::string(1'000'000, '9')), "Format result longer than 4096 characters");  // overflow
+  EXPECT_EQ(ErrorOf("1" + std::string(4933, '0')), "Format result longer than 4096 characters");
+  EXPECT_EQ(ErrorOf("1" + std::string(4931, '0')), "");  // 10^4931 still fits
+}
+
+TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
+  const std::string rejected[] = {
+      "", "   ", "-", "+", "E5", "e5", "-E1", "E", ",,",
+      "1.5", "1.000", "1 000", "1,2,3", "1,,2",
+      "\t1", "1\t", "1 E5", "1E 5", "1E5 5", "- 5", "--5", "+-5", "0x10", "1E--5", "1E5,", "1e5e", "1E+-5",
+      "1E5000",  // the exponent stops at 500 and leaves a digit over
+      "1E-5000", "1E4990",
+      "1E4999",  // overflow
+      "-1E4999", "1,2E4932",
+      std::string("1\0", 2), std::string("\0" "1", 2), std::string("1\0" "2", 3),
+      "1\n", "\xC2\xA0" "1",             // a no-break space is not a blank
+      "\xD9\xA1", "\xEF\xBC\x91",        // other scripts' digits
+      "1\xC3\xA7", "\xFF", "1\x80",      // non-ASCII and broken UTF-8
+      "'1'", "\"1\"", "1'000", "1_000", "∞", "INF", "NAN", "1,5€",
+  };
+  DecimalMarkScope scope(',');
+  for (const std::string& text : rejected) {
+    SCOPED_TRACE("\"" + text + "\"");
+    EXPECT_EQ(ErrorOf(text), Quoted(text));
+  }
+}
+
+TEST(ParseNumber, TheSeparatorIsDecimalMarkOnly) {
+  {
+    DecimalMarkScope scope('.');
+    EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));
+    EXPECT_EQ(ErrorOf("1,5"), "'1,5' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf("1.000,5"), "'1.000,5' is not a valid floating point value");
+  }
+  {
+    DecimalMarkScope scope(',');
+    EXPECT_EQ(ErrorOf("1.5"), "'1.5' is not a valid floating point value");
+  }
+}
+
+TEST(ParseNumber, ErrorMessageQuotesTheTextAsPassed) {
+  DecimalMarkScope scope(',');
+  EXPECT_EQ(ErrorOf(""), "'' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf("  1 2  "), "'  1 2  ' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf("'x'"), "''x'' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf("%s %d"), "'%s %d' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf("1E4999"), "'1E4999' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf("1ç"), "'1ç' is not a valid floating point value");
+}
+
+TEST(ParseNumber, MessagesLongerThan4096CharactersAreReplaced) {
+  DecimalMarkScope scope(',');
+  const std::string kLong = "Format result longer than 4096 characters";
+  // The quoted message has 38 characters besides the text.
+  const std::string fits(4058, 'x');
+  EXPECT_EQ(ErrorOf(fits), Quoted(fits));
+  EXPECT_EQ(ErrorOf(std::string(4059, 'x')), kLong);
+  EXPECT_EQ(ErrorOf(std::string(4057, ' ') + "1 1"), kLong);
+  // Characters, not bytes: "ç" takes two bytes of UTF-8.
+  std::string cedillas;
+  for (int i = 0; i < 4058; ++i) cedillas += "ç";
+  EXPECT_EQ(ErrorOf(cedillas), Quoted(cedillas));
+  EXPECT_EQ(ErrorOf(cedillas + "ç"), kLong);
+  std::string euros;  // three bytes each
+  for (int i = 0; i < 2000; ++i) euros += "€";
+  EXPECT_EQ(ErrorOf(euros), Quoted(euros));
+}
+
+TEST(ParseNumber, RaisesOnlyConvertErrors) {
+  DecimalMarkScope scope(',');
+  for (const char* text : {"1E4999", "-1E4999", "x", ""}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseNumber(text), EConvertError);
+  }
+}
+
+// Runs ParseNumber on a number and on a non-number under the given unit
+// setting and checks that the setting and the flags are as they were.
+void ExpectUnitUntouched(std::uint16_t control, bool staleZeroDivide) {
+  SCOPED_TRACE(::testing::Message() << "control word " << std::hex << control << ", stale flag "
+                                    << staleZeroDivide);
+  InitArithmetic();
+  if (staleZeroDivide) {
+    volatile Extended zero = 0.0L;
+    volatile Extended infinity = 1.0L / zero;  // masked: leaves the flag standing
+    (void)infinity;
+  }
+  test::SetControlWord(control);
+  const std::uint16_t controlBefore = test::ControlWord();
+  const std::uint16_t status = test::StatusWord() & test::kFlagBits;
+  ASSERT_EQ(status != 0, staleZeroDivide);
+
+  Extended tenth = 0;
+  bool valueRead = false, convertErrorRaised = false;
+  try {
+    tenth = ParseNumber("0,1");
+    valueRead = true;
+  } catch (...) {
+  }
+  const std::uint16_t controlAfterValue = test::ControlWord();
+  const std::uint16_t statusAfterValue = test::StatusWord() & test::kFlagBits;
+  try {
+    ParseNumber("1E4999");
+  } catch (const EConvertError&) {
+    convertErrorRaised = true;
+  } catch (...) {
+  }
+  const std::uint16_t controlAfterError = test::ControlWord();
+  const std::uint16_t statusAfterError = test::StatusWord() & test::kFlagBits;
+  InitArithmetic();  // before any check computes: the caller's setting may raise
+
+  EXPECT_TRUE(valueRead);
+  EXPECT_TRUE(convertErrorRaised);
+  EXPECT_EQ(controlBefore & test::kControlBits, control & test::kControlBits);
+  EXPECT_EQ(controlAfterValue, controlBefore);
+  EXPECT_EQ(statusAfterValue, status);
+  EXPECT_EQ(controlAfterError, controlBefore);
+  EXPECT_EQ(statusAfterError, status);
+  // The conversion's own precision and rounding, not the caller's.
+  EXPECT_TRUE(SameExtended(tenth, 0.1L));
+}
+
+TEST(ParseNumber, LeavesTheCallersUnitAsItFoundIt) {
+  DecimalMarkScope scope(',');
+  ExpectUnitUntouched(0x133F, false);  // the silent setting of the calculation
+  ExpectUnitUntouched(0x133F, true);
+  ExpectUnitUntouched(0x1332, false);  // overflow unmasked: the overflow must stay inside
+  ExpectUnitUntouched(0x027F, false);  // 53-bit precision
+  ExpectUnitUntouched(0x027F, true);
+  ExpectUnitUntouched(0x0E7F, true);   // 53-bit, rounding towards zero
+  ExpectUnitUntouched(0x077F, false);  // 64-bit, rounding down
+}
+
+TEST(ParseNumber, IgnoresTheCLibraryLocale) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr) GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
+  {
+    DecimalMarkScope scope('.');
+    EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));
+    EXPECT_EQ(ErrorOf("1,5"), "'1,5' is not a valid floating point value");
+    EXPECT_EQ(FormatNumber(-2.5e-7L), "-2.5E-7");
+  }
+  {
+    DecimalMarkScope scope(',');
+    EXPECT_TRUE(SameExtended(ParseNumber("-7,25"), -7.25L));
+    EXPECT_EQ(FormatNumber(123.456L), "123,456");
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace lagoral

@@ -1,0 +1,83 @@
+#pragma once
+// Helpers shared by the core tests.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "lagoral/decimal_mark.h"
+#include "lagoral/extended.h"
+#include "lagoral/real6.h"
+
+namespace lagoral::test {
+
+// Compares the sign, exponent and significand of two extended values, so that
+// -0 differs from +0 and a value one unit off in the last place is caught.
+inline ::testing::AssertionResult SameExtended(Extended actual, Extended expected) {
+  const ExtendedBits a = BitsOf(actual), b = BitsOf(expected);
+  if (a.signAndExponent == b.signAndExponent && a.significand == b.significand)
+    return ::testing::AssertionSuccess();
+  char text[160];
+  std::snprintf(text, sizeof text, "got %04X:%016llX (%.21Lg), expected %04X:%016llX (%.21Lg)",
+                unsigned{a.signAndExponent}, static_cast<unsigned long long>(a.significand), actual,
+                unsigned{b.signAndExponent}, static_cast<unsigned long long>(b.significand), expected);
+  return ::testing::AssertionFailure() << text;
+}
+
+// 2^exponent, exactly.
+inline Extended Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
+
+inline Real6 R6(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
+                std::uint8_t b5) {
+  return Real6{{b0, b1, b2, b3, b4, b5}};
+}
+
+inline std::string Hex(const Real6& r) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", r.bytes[0], r.bytes[1], r.bytes[2], r.bytes[3],
+                r.bytes[4], r.bytes[5]);
+  return text;
+}
+
+// Sets DecimalMark for one test and puts the previous one back.
+class DecimalMarkScope {
+public:
+  explicit DecimalMarkScope(char mark) : saved_(DecimalMark) { DecimalMark = mark; }
+  ~DecimalMarkScope() { DecimalMark = saved_; }
+  DecimalMarkScope(const DecimalMarkScope&) = delete;
+  DecimalMarkScope& operator=(const DecimalMarkScope&) = delete;
+
+private:
+  char saved_;
+};
+
+// text with every "," replaced by mark.
+inline std::string WithMark(std::string text, char mark) {
+  for (char& c : text)
+    if (c == ',') c = mark;
+  return text;
+}
+
+// The x87 unit's control and status words, read and set directly.
+inline std::uint16_t ControlWord() {
+  std::uint16_t cw;
+  asm volatile("fnstcw %0" : "=m"(cw));
+  return cw;
+}
+inline std::uint16_t StatusWord() {
+  std::uint16_t sw;
+  asm volatile("fnstsw %0" : "=m"(sw));
+  return sw;
+}
+inline void SetControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+
+// The exception flags (bits 0-5), stack fault (6) and error summary (7).
+inline constexpr std::uint16_t kFlagBits = 0x00FF;
+// The meaningful control bits: masks, precision, rounding, infinity control.
+// Reserved bit 6 reads as 1 on some processors whatever was loaded.
+inline constexpr std::uint16_t kControlBits = 0x1F3F;
+
+}  // namespace lagoral::test
