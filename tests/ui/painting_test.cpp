@@ -1,0 +1,108 @@
+// What the labels and panels put on the screen: the font, text that fits, and
+// coloured bands exactly as wide as the labels.
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QRegularExpression>
+
+#include "form1_fixture.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+TEST_F(Form1Test, WindowFontIsTheEmbeddedBitmapFace) {
+  const QFont font = form().ClientArea()->font();
+  EXPECT_EQ(QFontInfo(font).family(), "MS Sans Serif");
+  EXPECT_EQ(QFontMetrics(font).height(), 13);
+  EXPECT_EQ(QFontMetrics(font).ascent(), 11);
+  EXPECT_EQ(form().edt1->height(), 21);
+}
+
+// No label text is wider than its label, so no word is lost to a second line.
+// Bold text is drawn twice, one pixel apart: one pixel more.
+TEST_F(Form1Test, EveryLabelTextFitsItsWidth) {
+  int labels = 0;
+  for (const TLabel* label : form().findChildren<TLabel*>()) {
+    const QFontMetrics metrics(label->font());
+    const QString visible = label->text().trimmed().isEmpty()
+                                ? QString()
+                                : label->text().left(label->text().lastIndexOf(QRegularExpression("\\S")) + 1);
+    const int bold = label->font().letterSpacing() > 0 || label->font().bold() ? 1 : 0;
+    EXPECT_LE(metrics.horizontalAdvance(visible) + bold, label->width()) << label->text().toStdString();
+    EXPECT_EQ(label->Lines().size(), 1) << label->text().toStdString();
+    ++labels;
+  }
+  EXPECT_EQ(labels, 131);
+}
+
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A coloured band covers exactly its label's stored width, whatever its text.
+TEST_F(Form1Test, ColouredBandsAreExactlyAsWideAsTheirLabels) {
+  const QPalette& palette = form().palette();
+  const struct {
+    const char* panel;
+    const char* label;
+    QColor colour;
+    int width;
+  } cases[] = {
+      {"Panel3", "Label43", palette.color(QPalette::HighlightedText), 184},
+      {"Panel12", "Label96", palette.color(QPalette::Midlight), 234},
+      {"Panel12", "Label97", palette.color(QPalette::Midlight), 233},
+      {"Panel13", "Label98", QColor(128, 128, 0), 81},
+  };
+  for (const auto& c : cases) {
+    const QImage image = Grab(Control(c.panel));
+    const QWidget* label = Control(c.label);
+    const int first = label->x(), last = label->x() + c.width - 1;
+    for (int y = label->y(); y < label->y() + label->height(); ++y) {
+      EXPECT_EQ(QColor(image.pixel(first, y)), c.colour) << c.label << " row " << y;
+      EXPECT_EQ(QColor(image.pixel(last, y)), c.colour) << c.label << " row " << y;
+      if (last + 1 < image.width()) {
+        EXPECT_NE(QColor(image.pixel(last + 1, y)), c.colour) << c.label << " row " << y;
+      }
+    }
+  }
+}
+
+// "  Tartarugas :": bold white text on an olive band, after its two spaces.
+TEST_F(Form1Test, LeadingSpacesShowInsideTheBand) {
+  const QImage image = Grab(Control("Panel13"));
+  const TLabel* label = Control<TLabel>("Label98");
+  const int spaces = QFontMetrics(label->font()).horizontalAdvance("  ");
+  ASSERT_GT(spaces, 0);
+  int white = 0;
+  for (int y = 0; y < label->height(); ++y) {
+    for (int x = label->x(); x < label->x() + label->width(); ++x) {
+      const QColor pixel(image.pixel(x, y));
+      if (x < label->x() + spaces) {
+        EXPECT_EQ(pixel, QColor(128, 128, 0)) << x << "," << y;
+      }
+      if (pixel == Qt::white) ++white;
+    }
+  }
+  EXPECT_GT(white, 50);
+}
+
+TEST_F(Form1Test, PanelsHaveARaisedOnePixelBevel) {
+  QWidget* panel = Control("Panel6");
+  const QImage image = Grab(panel);
+  const QPalette& palette = form().palette();
+  const int r = panel->width() - 1, b = panel->height() - 1;
+  const struct {
+    int x, y;
+    QPalette::ColorRole role;
+  } pixels[] = {
+      {0, 0, QPalette::Light},     {4, 0, QPalette::Light},  {0, b - 1, QPalette::Light},
+      {r - 1, 0, QPalette::Light}, {r, 0, QPalette::Dark},   {0, b, QPalette::Dark},
+      {r, b, QPalette::Dark},      {r, 5, QPalette::Dark},   {5, b, QPalette::Dark},
+      {1, 1, QPalette::Button},    {r - 1, b - 1, QPalette::Button},
+  };
+  for (const auto& p : pixels) {
+    EXPECT_EQ(QColor(image.pixel(p.x, p.y)), palette.color(p.role)) << p.x << "," << p.y;
+  }
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing

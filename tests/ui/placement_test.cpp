@@ -1,0 +1,71 @@
+// Where the controls lie relative to each other: containment, overlap, and the
+// hidden Button1.
+
+#include <QSignalSpy>
+
+#include "form1_fixture.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+QList<QWidget*> Controls(QWidget* parent) {
+  QList<QWidget*> controls;
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->objectName().isEmpty()) controls.append(w);
+  }
+  return controls;
+}
+
+TEST_F(Form1Test, EveryControlLiesInsideItsParent) {
+  int checked = 0;
+  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+        << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 186);
+}
+
+// Only Button1 and Panel2 share any pixel; in particular no two panels overlap.
+TEST_F(Form1Test, SiblingsDoNotOverlapExceptButton1UnderPanel2) {
+  QList<QWidget*> parents{form().ClientArea()};
+  for (QWidget* w : Controls(form().ClientArea())) {
+    if (QString(w->metaObject()->className()).endsWith("TPanel")) parents.append(w);
+  }
+  ASSERT_EQ(parents.size(), 20);
+  for (QWidget* parent : parents) {
+    const QList<QWidget*> children = Controls(parent);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      for (qsizetype j = i + 1; j < children.size(); ++j) {
+        const QString a = children[i]->objectName(), b = children[j]->objectName();
+        const bool expected = (a == "Button1" && b == "Panel2") || (a == "Panel2" && b == "Button1");
+        EXPECT_EQ(children[i]->geometry().intersects(children[j]->geometry()), expected)
+            << a.toStdString() << " and " << b.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(Form1Test, Button1IsCoveredByPanel2AndCannotBeClicked) {
+  QWidget* button1 = Control("Button1");
+  QWidget* panel2 = Control("Panel2");
+  ASSERT_TRUE(button1 && panel2);
+  EXPECT_TRUE(button1->isVisible());
+  EXPECT_TRUE(button1->isEnabled());
+  const QRect area = InClient(button1);
+  for (int x = area.left(); x <= area.right(); x += 4) {
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+      EXPECT_EQ(form().ClientArea()->childAt(x, y), panel2) << x << "," << y;
+    }
+  }
+  // A real click, delivered by the window to whatever lies under the mouse.
+  QSignalSpy clicks(static_cast<TButton*>(button1), &QPushButton::clicked);
+  const QPoint centre = form().ClientArea()->mapTo(&form(), area.center());
+  QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, centre);
+  QApplication::processEvents();
+  EXPECT_EQ(clicks.count(), 0);
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing

@@ -1,0 +1,100 @@
+// The window as a whole: its caption, place and frame, what it holds, and what
+// happens when it is resized.
+
+#include <QScrollBar>
+#include <QSet>
+
+#include "form1_fixture.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+TEST_F(Form1Test, CaptionKeepsItsRunsOfSpaces) {
+  EXPECT_EQ(form().objectName(), "Form1");
+  EXPECT_EQ(form().windowTitle(), QString("Lagoral 1.0") + QString(8, ' ') + "Por Orvandel" +
+                                      QString(6, ' ') + "Jul/2002" + QString(12, ' ') +
+                                      "orvandel@example.com");
+}
+
+TEST_F(Form1Test, OpensAtItsOuterRectangleWithASizingFrame) {
+  EXPECT_EQ(form().frameGeometry(), QRect(61, -12, 693, 560));
+  EXPECT_EQ(form().windowState(), Qt::WindowNoState);
+  const Qt::WindowFlags flags = form().windowFlags();
+  EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+  EXPECT_LT(form().minimumWidth(), 693);
+  // Everything fits: no scroll bars at the opening size.
+  EXPECT_FALSE(form().horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form().verticalScrollBar()->isVisible());
+}
+
+TEST_F(Form1Test, HoldsEveryControlOnceUnderItsName) {
+  struct Kind {
+    const char* name;
+    int count;
+    int found;
+  } kinds[] = {
+      {"TPanel", 19, 0}, {"TLabel", 131, 0}, {"TEdit", 31, 0}, {"TButton", 3, 0}, {"TImage", 2, 0},
+  };
+  QSet<QString> names;
+  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) {
+    const QString className = QString::fromLatin1(w->metaObject()->className()).section("::", -1);
+    for (Kind& kind : kinds) {
+      if (className == kind.name) {
+        ++kind.found;
+        EXPECT_FALSE(names.contains(w->objectName())) << w->objectName().toStdString();
+        names.insert(w->objectName());
+        EXPECT_TRUE(w->property("text").isValid()) << w->objectName().toStdString();
+      }
+    }
+  }
+  for (const Kind& kind : kinds) EXPECT_EQ(kind.found, kind.count) << kind.name;
+  // The fields are the controls of those names.
+  EXPECT_EQ(form().Panel4->objectName(), "Panel4");
+  EXPECT_EQ(form().Label17->text(), "Capacidade do Filtro :");
+  EXPECT_EQ(form().edtresul5->objectName(), "edtresul5");
+  EXPECT_EQ(form().btncalc->text(), "Calcular");
+  EXPECT_EQ(form().btnlimpar->text(), "Limpar");
+  EXPECT_EQ(form().Image2->objectName(), "Image2");
+}
+
+TEST_F(Form1Test, EditBoxesAreFoundByName) {
+  QStringList boxes{"edt1", "edt2", "edt3"};
+  for (int n = 1; n <= 29; ++n) {
+    if (n != 18) boxes << QString("edtresul%1").arg(n);
+  }
+  for (const QString& name : boxes) {
+    const TEdit* box = form().EditBox(name.toStdString());
+    ASSERT_NE(box, nullptr) << name.toStdString();
+    EXPECT_EQ(box->objectName(), name);
+    EXPECT_TRUE(box->text().isEmpty());
+  }
+  EXPECT_EQ(form().EditBox("edtresul18"), nullptr);
+  EXPECT_EQ(form().EditBox("Label1"), nullptr);
+  EXPECT_EQ(form().EditBox("btncalc"), nullptr);
+}
+
+// Enlarging leaves empty space; shrinking brings scroll bars. Nothing moves or
+// grows either way.
+TEST_F(Form1Test, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+  QList<QPair<QWidget*, QRect>> before;
+  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) before.append({w, w->geometry()});
+
+  struct Case {
+    QSize size;
+    bool scrollBars;
+  } cases[] = {{{1000, 800}, false}, {{300, 200}, true}, {{689, 556}, false}};
+  for (const Case& c : cases) {
+    form().resize(c.size);
+    QApplication::processEvents();
+    EXPECT_EQ(form().horizontalScrollBar()->isVisible(), c.scrollBars) << c.size.width();
+    EXPECT_EQ(form().verticalScrollBar()->isVisible(), c.scrollBars) << c.size.width();
+    for (const auto& [w, rect] : before) {
+      EXPECT_EQ(w->geometry(), rect) << w->objectName().toStdString() << " at " << c.size.width();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing
