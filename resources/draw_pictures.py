@@ -325,7 +325,7 @@ def draw_turtle():
     cv.fill(lambda x, y: True, ground)
 
     # the head: cranium, snout, lower jaw and the neck running off to the right
-    parts = [('e', 44, 41, 30, 16.5, -0.10), ('e', 19, 46, 12.5, 10.5, 0.15),
+    parts = [('e', 43, 41.5, 32, 16.5, -0.10), ('e', 17.5, 46.5, 11.5, 10, 0.22),
              ('e', 41, 54, 25, 9.5, 0.06), ('p', [(44, 32), (92, 34), (92, 92), (58, 92), (40, 58)])]
 
     def in_head(x, y, grow=0.0):
@@ -418,9 +418,13 @@ def icon_shapes():
         s.append(('poly', pts, c))
 
     # the building: pediment, architrave, columns before a shaded wall, steps
-    poly([(0, 11), (16, 2.5), (32, 11)], BLACK)
-    poly([(2, 10), (16, 4.2), (30, 10)], SILVER)
-    poly([(5, 9.2), (16, 5.6), (27, 9.2)], WHITE)
+    # three nested triangles of one slope, so the dark edge is a full pixel wide
+    def pediment(apex, base, colour):
+        half = (base - apex) * 16 / 9
+        poly([(16 - half, base), (16, apex), (16 + half, base)], colour)
+    pediment(1.6, 11, BLACK)
+    pediment(3.4, 10.5, SILVER)
+    pediment(5.4, 10.5, WHITE)
     rect(1, 10, 31, 13, BLACK)
     rect(2, 10, 30, 12, WHITE)
     rect(2, 12, 30, 13, GREY)

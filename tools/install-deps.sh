@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  qt6-base-dev fonts-wine
+  qt6-base-dev fonts-wine fonts-liberation2
   locales
   xvfb xauth openbox x11-utils
 )
