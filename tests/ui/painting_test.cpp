@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "form1_fixture.h"
+#include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -19,21 +20,35 @@ TEST_F(Form1Test, WindowFontIsTheEmbeddedBitmapFace) {
   EXPECT_EQ(form().edt1->height(), 21);
 }
 
-// No label text is wider than its label, so no word is lost to a second line.
+// Labels whose text is wider than the label, or loses a word to a second line.
 // Bold text is drawn twice, one pixel apart: one pixel more.
-TEST_F(Form1Test, EveryLabelTextFitsItsWidth) {
-  int labels = 0;
-  for (const TLabel* label : form().findChildren<TLabel*>()) {
-    const QFontMetrics metrics(label->font());
-    const QString visible = label->text().trimmed().isEmpty()
-                                ? QString()
-                                : label->text().left(label->text().lastIndexOf(QRegularExpression("\\S")) + 1);
+QStringList Overflowing(TForm1& form) {
+  QStringList overflowing;
+  for (const TLabel* label : form.findChildren<TLabel*>()) {
+    const QString text = label->text();
+    const QString visible = text.left(text.lastIndexOf(QRegularExpression("\\S")) + 1);
     const int bold = label->font().letterSpacing() > 0 || label->font().bold() ? 1 : 0;
-    EXPECT_LE(metrics.horizontalAdvance(visible) + bold, label->width()) << label->text().toStdString();
-    EXPECT_EQ(label->Lines().size(), 1) << label->text().toStdString();
-    ++labels;
+    if (QFontMetrics(label->font()).horizontalAdvance(visible) + bold > label->width() ||
+        label->Lines().size() != 1) {
+      overflowing << label->objectName() + ": " + text;
+    }
   }
-  EXPECT_EQ(labels, 131);
+  return overflowing;
+}
+
+TEST_F(Form1Test, EveryLabelTextFitsItsWidth) {
+  EXPECT_EQ(form().findChildren<TLabel*>().size(), 131);
+  EXPECT_EQ(Overflowing(form()).join(" / ").toStdString(), "");
+}
+
+// Where the bitmap face cannot be used, the outline stand-in fits as well.
+TEST(StandInFont, EveryLabelTextFitsItsWidth) {
+  const ScreenResolution screens[] = {{96, 2.0}, {96, 1.25}, {120, 1.0}};
+  for (const ScreenResolution& screen : screens) {
+    TForm1 form(screen);
+    EXPECT_FALSE(IsBitmapFace(form.ClientArea()->font()));
+    EXPECT_EQ(Overflowing(form).join(" / ").toStdString(), "") << screen.pixelsPerInch << " " << screen.devicePixelRatio;
+  }
 }
 
 QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -1,6 +1,5 @@
 // The layout on a screen of another logical resolution.
 
-#include <QFontMetrics>
 #include <cmath>
 #include <map>
 
@@ -33,7 +32,8 @@ int Scaled(int edge, double ratio) { return static_cast<int>(std::lround(edge * 
 TEST(ScreenScaling, At120PixelsPerInchEdgesScaleByTheHeightOfZero) {
   TForm1 design(ScreenResolution{96, 1.0});
   TForm1 large(ScreenResolution{120, 1.0});
-  const int zero = QFontMetrics(large.ClientArea()->font()).height();
+  // An edit box is as high as the line of the font plus 8.
+  const int zero = large.edt1->height() - 8;
   ASSERT_GT(zero, 13);
   const double ratio = zero / 13.0;
 

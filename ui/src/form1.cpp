@@ -1,6 +1,5 @@
 #include "lagoral/ui/form1.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -74,11 +73,10 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
 
   const int characterHeight =
       -ScaledFontHeight(form.fontHeight, screen.pixelsPerInch, form.designPixelsPerInch);
-  const QFont font = WindowFont(characterHeight, screen.devicePixelRatio);
+  const auto [font, zeroHeight] =
+      ChooseWindowFont(characterHeight, screen.devicePixelRatio, form.designZeroHeight);
   setFont(font);
   client->setFont(font);
-  // The height of "0" is the font's line height, as the layout counts it.
-  const int zeroHeight = QFontMetrics(font).height();
 
   std::map<std::string_view, QWidget*> byName{{form.name, client}};
   QRect extent;

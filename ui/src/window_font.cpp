@@ -30,7 +30,7 @@ bool IsBitmapFace(const QFont& font) {
   return !BitmapFaceFamily().isEmpty() && QFontInfo(font).family() == BitmapFaceFamily();
 }
 
-QFont WindowFont(int characterHeight, qreal devicePixelRatio) {
+WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int designZeroHeight) {
   const QString bitmap = BitmapFaceFamily();
   if (!bitmap.isEmpty() && devicePixelRatio == 1.0) {
     QFont font(bitmap);
@@ -38,15 +38,19 @@ QFont WindowFont(int characterHeight, qreal devicePixelRatio) {
     font.setStyleStrategy(QFont::NoFontMerging);
     // Its one strike has a character height of 11 (line height 13); Qt hands
     // out that strike for any size asked, so check it is the one wanted.
-    if (IsBitmapFace(font) && QFontMetrics(font).ascent() == characterHeight) return font;
+    const QFontMetrics metrics(font);
+    if (IsBitmapFace(font) && metrics.ascent() == characterHeight) return {font, metrics.height()};
   }
   QFont font;
   font.setFamilies(kOutlineFamilies);
   font.setStyleHint(QFont::SansSerif);
-  // The outline faces are wider than the bitmap face at the same height: 10/11
-  // of the height keeps every label text inside its band.
-  font.setPixelSize(std::max(1, (characterHeight * 10 + 5) / 11));
-  return font;
+  font.setPixelSize(characterHeight);
+  const int zeroHeight = QFontMetrics(font).height();
+  // The layout scales by the font asked for, but the outline faces are about 7%
+  // wider than the bitmap face and lower in proportion to their width: drawn at
+  // 10 pixels where "0" is 13 pixels high, their texts fit every label.
+  font.setPixelSize(std::max(1, (10 * zeroHeight * 2 + designZeroHeight) / (2 * designZeroHeight)));
+  return {font, zeroHeight};
 }
 
 QFont StyledFont(const QFont& windowFont, FontStyle style) {

@@ -17,9 +17,17 @@ namespace lagoral::ui {
 // empty text if it cannot be loaded.
 QString BitmapFaceFamily();
 
+// The font the window is drawn in, and the height of "0" its layout is scaled
+// by (the line height of the font asked for).
+struct WindowFont {
+  QFont font;
+  int zeroHeight;
+};
+
 // The window font for a character height in pixels (11 for the layout's
-// height -11 at 96 pixels per inch).
-QFont WindowFont(int characterHeight, qreal devicePixelRatio);
+// height -11 at 96 pixels per inch). designZeroHeight is the height of "0" the
+// layout was drawn for.
+WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int designZeroHeight);
 
 // The window font in this style. The bitmap face has no bold of its own: bold
 // there is one extra pixel per character, and the painter draws the text twice,
