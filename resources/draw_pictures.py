@@ -265,13 +265,16 @@ def draw_plants():
             pts.append((x + sway * math.sin((PLANTS_H - y) / height * 2.2), y))
             y -= 1.5
         cv.stroke(pts, 0.8, 0.5, mix(colour, rgb(40, 60, 20), 0.3))
-        for k, (sx, sy) in enumerate(pts[2::2]):
-            length = leaf * (0.75 + 0.25 * math.sin(k))
-            for a in (-1.15, -0.55, 0.55, 1.15):
-                ang = -math.pi / 2 + a + rnd.uniform(-0.12, 0.12)
-                ex, ey = sx + length * math.cos(ang) * 1.25, sy + length * math.sin(ang) * 0.7
-                cv.stroke([(sx, sy), (ex, ey)], 0.7, 0.3,
-                          mix(colour, rgb(200, 230, 90), rnd.uniform(0, 0.3)))
+        # alternate leaves, rising and curling: a feathery stem, not a ladder
+        for k, (sx, sy) in enumerate(pts[2:]):
+            side = 1 if k % 2 else -1
+            length = leaf * rnd.uniform(0.7, 1.15)
+            ang = -math.pi / 2 + side * rnd.uniform(0.6, 1.25)
+            mx, my = sx + length * 0.55 * math.cos(ang), sy + length * 0.55 * math.sin(ang)
+            ex = sx + length * math.cos(ang + side * 0.35)
+            ey = sy + length * math.sin(ang + side * 0.35) - 0.3
+            cv.stroke([(sx, sy), (mx, my), (ex, ey)], 0.9, 0.25,
+                      mix(colour, rgb(200, 230, 90), rnd.uniform(0, 0.35)))
 
     def sword(x, height, lean, colour):
         base = (x, PLANTS_H + 1)
