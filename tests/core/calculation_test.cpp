@@ -36,6 +36,21 @@ const std::set<std::string_view> kSurfaceResults = {"edtresul2",  "edtresul4",  
                                                     "edtresul24", "edtresul29", "edtresul28"};
 const std::set<std::string_view> kSideResults = {"edtresul26", "edtresul27"};
 
+// Results with the same formula.
+const std::vector<std::vector<std::string>> kSameFormula = {
+    {"edtresul1", "edtresul3", "edtresul8", "edtresul25"},
+    {"edtresul9", "edtresul11", "edtresul12"},
+    {"edtresul10", "edtresul16", "edtresul21"},
+};
+
+// The results with the same formula as name, name included.
+std::vector<std::string> SameFormulaAs(const std::string& name) {
+  for (const auto& group : kSameFormula)
+    for (const std::string& member : group)
+      if (member == name) return group;
+  return {name};
+}
+
 // Tank 60 × 30 × 40, in run order.
 constexpr std::array<std::string_view, 28> kTank60x30x40 = {
     "72",   "1800", "72",   "60",   "360",  "720",  "36",   "72",   "21,6",
@@ -207,12 +222,49 @@ TEST_F(Calculation, SignsOfTheResults) {
   }
 }
 
-TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
-  const std::vector<std::vector<std::string>> sameFormula = {
-      {"edtresul1", "edtresul3", "edtresul8", "edtresul25"},
-      {"edtresul9", "edtresul11", "edtresul12"},
-      {"edtresul10", "edtresul16", "edtresul21"},
+struct LastBitCase {
+  const char *length, *width, *height, *name, *text;
+};
+
+TEST_F(Calculation, EveryStepOfAFormulaShowsInSomeTank) {
+  // In these tanks the last bit of one formula reaches the 15th digit: a
+  // division by 30 instead of the product with the rounded 1/30, (V × 30) ×
+  // r100 regrouped as V × 0,3, another grouping of L × W × H, or the terrarium
+  // side by other steps, each gives another text.
+  const LastBitCase cases[] = {
+      {"221,2", "184,4", "216,4", "edtresul1", "8826,80019198989"},
+      {"52,3", "272,0", "192,6", "edtresul1", "2739,85056000071"},
+      {"105,595", "259,351", "146,596", "edtresul4", "912,872294832358"},
+      {"187,3", "173,4", "255,6", "edtresul7", "4150,66539600032"},
+      {"144,5", "259,3", "282,6", "edtresul9", "3176,60910299877"},
+      {"146,1", "174,7", "87,3", "edtresul9", "668,464917300604"},
+      {"221,2", "184,4", "216,4", "edtresul10", "882,680019198988"},
+      {"209,3", "186,6", "146,3", "edtresul13", "3428,28125640357"},
+      {"157,4", "199,3", "130,8", "edtresul13", "2461,90347359999"},
+      {"221,7", "95,1", "272,2", "edtresul14", "5165,07747660118"},
+      {"170,0", "203,8", "247,8", "edtresul15", "1717,05576000071"},
+      {"177,7", "108,9", "178,2", "edtresul15", "689,688529199787"},
+      {"167,8", "294,4", "198,9", "edtresul17", "8351,86510079576"},
+      {"116,3", "27,0", "135,3", "edtresul19", "6,37283295000474"},
+      {"170,0", "203,8", "247,8", "edtresul20", "171,705576000071"},
+      {"68,6", "116,8", "58,5", "edtresul22", "160,249600000009"},
+      {"105,595", "259,351", "146,596", "edtresul23", "9128,72294832358"},
+      {"171,464", "49,018", "169,328", "edtresul26", "98,9947865562838"},
+      {"48,737", "15,916", "36,396", "edtresul27", "9,18910688442061"},
+      {"268,4", "250,2", "63,4", "edtresul24", "83,9420999999552"},
+      {"233,0", "128,3", "128,7", "edtresul29", "16,6077222222282"},
+      {"103,4", "270,7", "262,1", "edtresul28", "6,22008444445012"},
   };
+  DecimalMarkScope scope(',');
+  for (const LastBitCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
+    Boxes boxes;
+    RunCalculation(c.length, c.width, c.height, boxes);
+    for (const std::string& name : SameFormulaAs(c.name)) EXPECT_EQ(boxes.text[name], c.text) << name;
+  }
+}
+
+TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
   std::mt19937_64 random(77);
   const auto dimension = [&random] {
     std::string text = random() % 8 == 0 ? "-" : "";
@@ -230,7 +282,7 @@ TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
     } catch (const EMathError&) {
       // A zero width or length: the rows compared below come before the fault.
     }
-    for (const auto& group : sameFormula)
+    for (const auto& group : kSameFormula)
       for (const std::string& name : group) EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
     if (HasFailure()) break;
   }

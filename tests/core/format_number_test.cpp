@@ -57,6 +57,10 @@ TEST(FormatNumber, WritesTheGeneralFormatWithFifteenDigits) {
       {"0.00001", 0.00001L, "1E-5"},
       {"-0.00001234", -0.00001234L, "-1,234E-5"},
       {"-2.5e-7", -2.5e-7L, "-2,5E-7"},
+      // The estimate of the exponent is one too low from 1000 to 1024: the 19
+      // digits ...4996 become 18 digits ...500 (rounded), and the 16th digit 5
+      // rounds up, although the value is nearer to 1000.
+      {"1000.000000000004996", 1000.000000000004996L, "1000,00000000001"},
       {"9.99999999999999", 9.99999999999999L, "9,99999999999999"},
       {"9.9999999999999999", 9.9999999999999999L, "10"},  // the carry runs through every digit
       // 1.23456789012345499961...: 18 digits ...45500, then the 16th digit rounds up.
