@@ -8,13 +8,13 @@
 namespace lagoral::ui::testing {
 namespace {
 
-const QStringList kTabOrder{
-    "Button1",    "edt1",       "edt2",       "edt3",       "btncalc",    "edtresul1",
-    "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",  "edtresul4",  "edtresul5",
-    "edtresul6",  "edtresul7",  "edtresul8",  "edtresul9",  "edtresul12", "edtresul13",
-    "edtresul14", "edtresul10", "edtresul11", "edtresul15", "edtresul16", "edtresul19",
-    "edtresul20", "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
-    "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+const QStringList kTabOrder{"Button1",    "edt1",       "edt2",       "edt3",       "btncalc",
+                            "edtresul1",  "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",
+                            "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",  "edtresul8",
+                            "edtresul9",  "edtresul12", "edtresul13", "edtresul14", "edtresul10",
+                            "edtresul11", "edtresul15", "edtresul16", "edtresul19", "edtresul20",
+                            "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
+                            "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
 
 QString Focused() {
   const QWidget* w = QApplication::focusWidget();
@@ -43,11 +43,11 @@ TEST_F(Form1Test, KeysPressOnlyTheFocusedButton) {
     Qt::Key key;
     int calc, limpar, button1;
   } cases[] = {
-      {"edt1", Qt::Key_Return, 0, 0, 0},    {"edtresul1", Qt::Key_Enter, 0, 0, 0},
-      {"edt3", Qt::Key_Escape, 0, 0, 0},    {"btncalc", Qt::Key_Return, 1, 0, 0},
-      {"btncalc", Qt::Key_Enter, 1, 0, 0},  {"btncalc", Qt::Key_Space, 1, 0, 0},
+      {"edt1", Qt::Key_Return, 0, 0, 0},     {"edtresul1", Qt::Key_Enter, 0, 0, 0},
+      {"edt3", Qt::Key_Escape, 0, 0, 0},     {"btncalc", Qt::Key_Return, 1, 0, 0},
+      {"btncalc", Qt::Key_Enter, 1, 0, 0},   {"btncalc", Qt::Key_Space, 1, 0, 0},
       {"btnlimpar", Qt::Key_Space, 0, 1, 0}, {"btnlimpar", Qt::Key_Return, 0, 1, 0},
-      {"Button1", Qt::Key_Space, 0, 0, 1},  {"btncalc", Qt::Key_Escape, 0, 0, 0},
+      {"Button1", Qt::Key_Space, 0, 0, 1},   {"btncalc", Qt::Key_Escape, 0, 0, 0},
   };
   for (const Case& c : cases) {
     QSignalSpy calc(form().btncalc, &QPushButton::clicked);

@@ -47,7 +47,8 @@ TEST(StandInFont, EveryLabelTextFitsItsWidth) {
   for (const ScreenResolution& screen : screens) {
     TForm1 form(screen);
     EXPECT_FALSE(IsBitmapFace(form.ClientArea()->font()));
-    EXPECT_EQ(Overflowing(form).join(" / ").toStdString(), "") << screen.pixelsPerInch << " " << screen.devicePixelRatio;
+    EXPECT_EQ(Overflowing(form).join(" / ").toStdString(), "")
+        << screen.pixelsPerInch << " " << screen.devicePixelRatio;
   }
 }
 
@@ -109,9 +110,9 @@ TEST_F(Form1Test, PanelsHaveARaisedOnePixelBevel) {
     int x, y;
     QPalette::ColorRole role;
   } pixels[] = {
-      {0, 0, QPalette::Light},     {4, 0, QPalette::Light},  {0, b - 1, QPalette::Light},
-      {r - 1, 0, QPalette::Light}, {r, 0, QPalette::Dark},   {0, b, QPalette::Dark},
-      {r, b, QPalette::Dark},      {r, 5, QPalette::Dark},   {5, b, QPalette::Dark},
+      {0, 0, QPalette::Light},     {4, 0, QPalette::Light},          {0, b - 1, QPalette::Light},
+      {r - 1, 0, QPalette::Light}, {r, 0, QPalette::Dark},           {0, b, QPalette::Dark},
+      {r, b, QPalette::Dark},      {r, 5, QPalette::Dark},           {5, b, QPalette::Dark},
       {1, 1, QPalette::Button},    {r - 1, b - 1, QPalette::Button},
   };
   for (const auto& p : pixels) {

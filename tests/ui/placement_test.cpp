@@ -39,7 +39,8 @@ TEST_F(Form1Test, SiblingsDoNotOverlapExceptButton1UnderPanel2) {
     for (qsizetype i = 0; i < children.size(); ++i) {
       for (qsizetype j = i + 1; j < children.size(); ++j) {
         const QString a = children[i]->objectName(), b = children[j]->objectName();
-        const bool expected = (a == "Button1" && b == "Panel2") || (a == "Panel2" && b == "Button1");
+        const bool expected =
+            (a == "Button1" && b == "Panel2") || (a == "Panel2" && b == "Button1");
         EXPECT_EQ(children[i]->geometry().intersects(children[j]->geometry()), expected)
             << a.toStdString() << " and " << b.toStdString();
       }

@@ -13,7 +13,8 @@ TEST(ScreenScaling, FontHeightFollowsTheResolution) {
   const struct {
     int pixelsPerInch, height;
   } cases[] = {{96, -11}, {120, -14}, {144, -17}, {72, -8}, {192, -22}};
-  for (const auto& c : cases) EXPECT_EQ(ScaledFontHeight(-11, c.pixelsPerInch, 96), c.height) << c.pixelsPerInch;
+  for (const auto& c : cases)
+    EXPECT_EQ(ScaledFontHeight(-11, c.pixelsPerInch, 96), c.height) << c.pixelsPerInch;
 }
 
 std::map<QString, QRect> Places(TForm1& form) {

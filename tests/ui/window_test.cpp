@@ -79,7 +79,8 @@ TEST_F(Form1Test, EditBoxesAreFoundByName) {
 // grows either way.
 TEST_F(Form1Test, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
   QList<QPair<QWidget*, QRect>> before;
-  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) before.append({w, w->geometry()});
+  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>())
+    before.append({w, w->geometry()});
 
   struct Case {
     QSize size;

@@ -1,8 +1,8 @@
 // Breaking label text at word boundaries, measured here at one unit per character.
 
-#include <gtest/gtest.h>
-
 #include "lagoral/ui/word_break.h"
+
+#include <gtest/gtest.h>
 
 namespace lagoral::ui {
 namespace {
@@ -16,11 +16,11 @@ TEST(BreakIntoLines, BreaksBeforeTheWordThatWouldPassTheEdge) {
       {"Vol. Real", 9, {"Vol. Real"}},
       {"Vol. Real", 8, {"Vol.", "Real"}},
       {"Vol. Real", 4, {"Vol.", "Real"}},
-      {"  Tartarugas :", 14, {"  Tartarugas :"}},     // leading spaces stay
+      {"  Tartarugas :", 14, {"  Tartarugas :"}},  // leading spaces stay
       {"  Tartarugas :", 12, {"  Tartarugas", ":"}},
-      {"em cm. ", 6, {"em cm. "}},                     // trailing spaces never break
+      {"em cm. ", 6, {"em cm. "}},  // trailing spaces never break
       {"Estimativa para  povoamento", 16, {"Estimativa para", "povoamento"}},
-      {"Superfície", 3, {"Superfície"}},              // a long word stays whole
+      {"Superfície", 3, {"Superfície"}},  // a long word stays whole
       {"a b c d", 3, {"a b", "c d"}},
       {"", 10, {""}},
   };

@@ -15,7 +15,8 @@ void TButton::initStyleOption(QStyleOptionButton* option) const {
   // Without the focus the bevel uses the whole rectangle: no room is kept for
   // the default frame.
   if (!hasFocus()) {
-    option->features &= ~(QStyleOptionButton::AutoDefaultButton | QStyleOptionButton::DefaultButton);
+    option->features &=
+        ~(QStyleOptionButton::AutoDefaultButton | QStyleOptionButton::DefaultButton);
   }
 }
 

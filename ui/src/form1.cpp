@@ -60,7 +60,8 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(true);  // the client area fills the window, and never shrinks below its controls
+  // The client area fills the window but never shrinks below its controls.
+  setWidgetResizable(true);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
 
@@ -110,8 +111,9 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
     for (const ControlSpec& spec : Form1Controls()) {
       if (spec.parent == parent && spec.tabOrder >= 0) children.push_back(&spec);
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
     for (const ControlSpec* spec : children) {
       if (spec->kind == ControlKind::Panel) {
         self(self, spec->name);
@@ -132,7 +134,8 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
       editBoxes_.emplace_back(spec.name, static_cast<TEdit*>(byName.at(spec.name)));
     }
     if (spec.onClick) {
-      connect(static_cast<TButton*>(byName.at(spec.name)), &QPushButton::clicked, this, spec.onClick);
+      connect(static_cast<TButton*>(byName.at(spec.name)), &QPushButton::clicked, this,
+              spec.onClick);
     }
   }
 

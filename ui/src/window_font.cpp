@@ -1,11 +1,10 @@
 #include "lagoral/ui/window_font.h"
 
-#include <algorithm>
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace lagoral::ui {
 namespace {

@@ -47,7 +47,7 @@ struct ControlSpec {
 
 struct FormSpec {
   std::string_view name;
-  std::string_view caption;  // UTF-8
+  std::string_view caption;      // UTF-8
   int left, top, width, height;  // outer rectangle, frame included
   Colour colour;
   std::string_view fontFace;
