@@ -92,6 +92,9 @@ class Calculation : public ::testing::Test {
 protected:
   void SetUp() override {
     InitArithmetic();
+    StorePreviousDimensions();
+  }
+  static void StorePreviousDimensions() {
     Comprimento = kPreviousLength;
     Largura = kPreviousWidth;
     Altura = kPreviousHeight;
@@ -102,7 +105,7 @@ protected:
   }
 };
 
-TEST_F(Calculation, WorkedTanksGiveEveryTextInOrder) {
+TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
   const struct {
     const char *length, *width, *height;
     const std::array<std::string_view, 28>& texts;
@@ -168,7 +171,7 @@ TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
   DecimalMarkScope scope(',');
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "\"" << c.length << "\" x \"" << c.width << "\" x \"" << c.height << "\"");
-    SetUp();
+    StorePreviousDimensions();
     Boxes boxes;
     try {
       RunCalculation(c.length, c.width, c.height, boxes);
