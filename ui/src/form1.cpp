@@ -20,26 +20,26 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* CreateControl(const ControlSpec& spec, const QFont& font, QWidget* parent) {
-  const QString text = Utf8(spec.text);
-  switch (spec.kind) {
+QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent) {
+  const QString text = Utf8(row.text);
+  switch (row.kind) {
     case ControlKind::Panel:
       return new TPanel(parent);
     case ControlKind::Label:
-      return new TLabel(text, spec.colour, font, spec.style, spec.fontColour, parent);
+      return new TLabel(text, row.colour, font, row.style, row.fontColour, parent);
     case ControlKind::Edit: {
       auto* edit = new TEdit(parent);
       edit->setText(text);
       QPalette palette = edit->palette();
-      palette.setColor(QPalette::Base, ColourOf(spec.colour, palette));
-      palette.setColor(QPalette::Text, ColourOf(spec.fontColour, palette));
+      palette.setColor(QPalette::Base, ColourOf(row.colour, palette));
+      palette.setColor(QPalette::Text, ColourOf(row.fontColour, palette));
       edit->setPalette(palette);
       return edit;
     }
     case ControlKind::Button:
       return new TButton(text, parent);
     case ControlKind::Image:
-      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(spec.name))), parent);
+      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.name))), parent);
   }
   return nullptr;
 }
@@ -53,7 +53,7 @@ ScreenResolution PrimaryScreenResolution() {
 }
 
 TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
-  const FormSpec& form = Form1Spec();
+  const FormProperties& form = Form1Properties();
   setObjectName(Utf8(form.name));
   setWindowTitle(Utf8(form.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,25 +81,25 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
 
   std::map<std::string_view, QWidget*> byName{{form.name, client}};
   QRect extent;
-  for (const ControlSpec& spec : Form1Controls()) {
-    QWidget* parentWidget = byName.at(spec.parent);
-    QWidget* control = CreateControl(spec, font, parentWidget);
-    control->setObjectName(Utf8(spec.name));
-    QRect place = ScaledRect(QRect(spec.left, spec.top, spec.width, spec.height), zeroHeight,
+  for (const ControlRow& row : Form1Controls()) {
+    QWidget* parentWidget = byName.at(row.parent);
+    QWidget* control = CreateControl(row, font, parentWidget);
+    control->setObjectName(Utf8(row.name));
+    QRect place = ScaledRect(QRect(row.left, row.top, row.width, row.height), zeroHeight,
                              form.designZeroHeight);
-    if (spec.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
+    if (row.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
     control->setGeometry(place);
     if (parentWidget == client) extent |= place;
-    byName.emplace(spec.name, control);
+    byName.emplace(row.name, control);
   }
   client->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
   setWidget(client);
 
   // Windowed controls (panels, edit boxes, buttons) lie above the labels and
   // pictures of the same parent, and above earlier windowed siblings.
-  for (const ControlSpec& spec : Form1Controls()) {
-    if (spec.kind != ControlKind::Label && spec.kind != ControlKind::Image) {
-      byName.at(spec.name)->raise();
+  for (const ControlRow& row : Form1Controls()) {
+    if (row.kind != ControlKind::Label && row.kind != ControlKind::Image) {
+      byName.at(row.name)->raise();
     }
   }
 
@@ -107,18 +107,18 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
   // a panel's own children right after the panel's place.
   std::vector<QWidget*> chain;
   auto visit = [&](auto&& self, std::string_view parent) -> void {
-    std::vector<const ControlSpec*> children;
-    for (const ControlSpec& spec : Form1Controls()) {
-      if (spec.parent == parent && spec.tabOrder >= 0) children.push_back(&spec);
+    std::vector<const ControlRow*> children;
+    for (const ControlRow& row : Form1Controls()) {
+      if (row.parent == parent && row.tabOrder >= 0) children.push_back(&row);
     }
     std::stable_sort(
         children.begin(), children.end(),
-        [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
-    for (const ControlSpec* spec : children) {
-      if (spec->kind == ControlKind::Panel) {
-        self(self, spec->name);
+        [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlRow* row : children) {
+      if (row->kind == ControlKind::Panel) {
+        self(self, row->name);
       } else {
-        chain.push_back(byName.at(spec->name));
+        chain.push_back(byName.at(row->name));
       }
     }
   };
@@ -129,13 +129,13 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
   name = static_cast<ControlClass<ControlKind::kind>*>(byName.at(#name));
 #include "lagoral/ui/form1_controls.inc"
 
-  for (const ControlSpec& spec : Form1Controls()) {
-    if (spec.kind == ControlKind::Edit) {
-      editBoxes_.emplace_back(spec.name, static_cast<TEdit*>(byName.at(spec.name)));
+  for (const ControlRow& row : Form1Controls()) {
+    if (row.kind == ControlKind::Edit) {
+      editBoxes_.emplace_back(row.name, static_cast<TEdit*>(byName.at(row.name)));
     }
-    if (spec.onClick) {
-      connect(static_cast<TButton*>(byName.at(spec.name)), &QPushButton::clicked, this,
-              spec.onClick);
+    if (row.onClick) {
+      connect(static_cast<TButton*>(byName.at(row.name)), &QPushButton::clicked, this,
+              row.onClick);
     }
   }
 

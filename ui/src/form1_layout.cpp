@@ -6,7 +6,7 @@ namespace lagoral::ui {
 namespace {
 
 // The author's address is not known; a reserved documentation domain stands in.
-constexpr FormSpec kForm1{
+constexpr FormProperties kForm1{
     .name = "Form1",
     .caption = "Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com",
     .left = 61,
@@ -22,17 +22,17 @@ constexpr FormSpec kForm1{
 
 #define LAGORAL_CONTROL(kind, name, parent, left, top, width, height, colour, style, fontColour, \
                         tab, onClick, text)                                                     \
-  ControlSpec{ControlKind::kind, #name, #parent, left,     top,  width,  height, Colour::colour, \
+  ControlRow{ControlKind::kind, #name, #parent, left,     top,  width,  height, Colour::colour, \
               FontStyle::style,  Colour::fontColour, tab, onClick, text},
 
-constexpr ControlSpec kForm1Controls[] = {
+constexpr ControlRow kForm1Controls[] = {
 #include "lagoral/ui/form1_controls.inc"
 };
 
 }  // namespace
 
-const FormSpec& Form1Spec() { return kForm1; }
+const FormProperties& Form1Properties() { return kForm1; }
 
-std::span<const ControlSpec> Form1Controls() { return kForm1Controls; }
+std::span<const ControlRow> Form1Controls() { return kForm1Controls; }
 
 }  // namespace lagoral::ui

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <optional>
 
-#include "lagoral/ui/control_spec.h"
+#include "lagoral/ui/layout_row.h"
 
 namespace lagoral::ui {
 

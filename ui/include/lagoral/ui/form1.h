@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lagoral/ui/button.h"
-#include "lagoral/ui/control_spec.h"
+#include "lagoral/ui/layout_row.h"
 #include "lagoral/ui/edit.h"
 #include "lagoral/ui/label.h"
 #include "lagoral/ui/panel.h"

@@ -4,11 +4,11 @@
 
 #include <span>
 
-#include "lagoral/ui/control_spec.h"
+#include "lagoral/ui/layout_row.h"
 
 namespace lagoral::ui {
 
-const FormSpec& Form1Spec();
-std::span<const ControlSpec> Form1Controls();
+const FormProperties& Form1Properties();
+std::span<const ControlRow> Form1Controls();
 
 }  // namespace lagoral::ui

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "lagoral/ui/control_spec.h"
+#include "lagoral/ui/layout_row.h"
 
 namespace lagoral::ui {
 

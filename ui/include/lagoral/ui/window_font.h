@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-#include "lagoral/ui/control_spec.h"
+#include "lagoral/ui/layout_row.h"
 
 namespace lagoral::ui {
 

@@ -32,7 +32,7 @@ enum class Colour {
 
 enum class FontStyle { Regular, Bold };
 
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   std::string_view name;
   std::string_view parent;  // "Form1" or a panel's name
@@ -45,7 +45,7 @@ struct ControlSpec {
   std::string_view text;  // UTF-8
 };
 
-struct FormSpec {
+struct FormProperties {
   std::string_view name;
   std::string_view caption;      // UTF-8
   int left, top, width, height;  // outer rectangle, frame included
