@@ -74,7 +74,8 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   StoreReal6(ParseNumber(height), Altura);
 
   // A fault flag left standing by code outside the core is not a fault of
-  // this run; the core's own steps never leave one standing.
+  // this run; the core's own steps never leave one standing, and the writer's
+  // code is checked after each call.
   ClearStaleArithmeticFlags();
   // Nothing but this run writes the dimensions and they are all stored now,
   // so one exact widening serves every row.
@@ -83,6 +84,7 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   for (std::size_t i = 0; i < kResultCount; ++i) {
     const std::size_t n = FormatNumber(kFormulas[i](d), text);
     writer.WriteResult(kResults[i].name, std::string_view(text, n));
+    ClearStaleArithmeticFlags();
   }
 }
 

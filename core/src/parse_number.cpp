@@ -14,6 +14,9 @@ constexpr std::uint16_t kOverflowFlag = 0x08;
 constexpr std::uint16_t kAllFlags = 0x3F;
 // Same precision and rounding as the calculation, every condition silent.
 constexpr std::uint16_t kSilentControlWord = 0x133F;
+// The bits of the control word that mean something (bit 6 is reserved and
+// reads back as 1).
+constexpr std::uint16_t kControlBits = 0x1F3F;
 
 // Runs the conversion under its own setting and puts the caller's control word
 // and fault flags back on the way out, whatever way that is. Clearing the
@@ -24,12 +27,12 @@ public:
   SilentArithmeticScope() {
     asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(savedControl_), "=m"(savedStatus_));
     if (savedStatus_ & kAllFlags) asm volatile("fnclex");
-    if (savedControl_ != kSilentControlWord) asm volatile("fldcw %0" : : "m"(kSilentControlWord));
+    if (!Silent(savedControl_)) asm volatile("fldcw %0" : : "m"(kSilentControlWord));
   }
   ~SilentArithmeticScope() {
     if ((savedStatus_ & kAllFlags) == 0) {
       if (Status() & kAllFlags) asm volatile("fnclex");
-      if (savedControl_ != kSilentControlWord) asm volatile("fldcw %0" : : "m"(savedControl_));
+      if (!Silent(savedControl_)) asm volatile("fldcw %0" : : "m"(savedControl_));
       return;
     }
     // Rare: the caller had flags standing. Put them back through the unit's
@@ -48,6 +51,8 @@ public:
   static bool Overflowed() { return (Status() & kOverflowFlag) != 0; }
 
 private:
+  static bool Silent(std::uint16_t control) { return (control & kControlBits) == kSilentControlWord; }
+
   static std::uint16_t Status() {
     std::uint16_t sw;
     asm volatile("fnstsw %0" : "=am"(sw));
