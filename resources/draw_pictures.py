@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Draws the window's two pictures and the application icon from shapes.
 
-    resources/draw_pictures.py                  redraws the three files beside it
-    resources/draw_pictures.py --icon-png 48 128 256
-                                                 also writes lagoral-icon-SIZE.png
+    resources/draw_pictures.py                  redraws the files beside it
+    resources/draw_pictures.py --icon-png 64 96 also writes lagoral-icon-SIZE.png
+                                                 at other sizes
 
 plants.bmp   the strip of aquarium plants under the water surface
              (132 x 30, 24 bits per pixel)
 turtle.bmp   the head of a freshwater turtle (90 x 90, 8 bits, 256-colour palette)
 lagoral.ico  the application icon: a flaming torch on a pillar before a building
              with columns (32 x 32, 16 colours, transparent background)
+
+The desktop's copies of the icon (installed into the hicolor theme):
+lagoral-icon-32.png   the pixels of lagoral.ico, transparent where it is
+lagoral-icon-48.png, lagoral-icon-128.png, lagoral-icon-256.png
+                      the same shapes drawn smooth at 48, 128 and 256 pixels
+lagoral-icon.svg      the same shapes as vector paths, for any size
 
 Only the standard library is used. Every random choice comes from a seeded
 generator, so a redraw gives the same bytes.
@@ -480,6 +486,30 @@ def draw_icon(size, samples):
     return cv.reduced(samples)
 
 
+def icon_svg():
+    """The design as SVG: the shapes of icon_shapes() in the same order and
+    colours, on the same 32-unit grid."""
+    def num(v):
+        return f'{v:g}'
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 32 32">',
+             '  <title>Lagoral</title>']
+    for kind, geo, colour in icon_shapes():
+        fill = '#%02x%02x%02x' % VGA[colour]
+        if kind == 'rect':
+            x0, y0, x1, y1 = geo
+            lines.append(f'  <rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" '
+                         f'height="{num(y1 - y0)}" fill="{fill}"/>')
+        else:
+            points = ' '.join(f'{num(x)},{num(y)}' for x, y in geo)
+            lines.append(f'  <polygon points="{points}" fill="{fill}"/>')
+    lines.append('</svg>')
+    return ('\n'.join(lines) + '\n').encode()
+
+
+ICON_SIZES = (48, 128, 256)
+
+
 def write(path, data):
     with open(path, 'wb') as f:
         f.write(data)
@@ -490,7 +520,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--out', default=HERE, help='folder to write to (default: beside this script)')
     ap.add_argument('--icon-png', type=int, nargs='*', default=[], metavar='SIZE',
-                    help='also write the icon design as an RGBA PNG of SIZE x SIZE pixels')
+                    help='also write the icon design as an RGBA PNG of SIZE x SIZE pixels at these sizes')
     args = ap.parse_args()
 
     w, h, px = draw_plants()
@@ -504,9 +534,12 @@ def main():
     idx = [index[p[:3]] if p[3] else 0 for p in px]
     write(os.path.join(args.out, 'lagoral.ico'), ico_4bit(32, idx, [p[3] > 0 for p in px], VGA))
 
-    for n in args.icon_png:
-        w, h, px = draw_icon(n, 4)
-        write(os.path.join(args.out, f'lagoral-icon-{n}.png'), png_rgba(w, h, px))
+    # the 32-pixel copy is the icon itself, pixel for pixel
+    write(os.path.join(args.out, 'lagoral-icon-32.png'), png_rgba(size, size, px))
+    for n in sorted(set(ICON_SIZES) | (set(args.icon_png) - {32})):
+        w, h, smooth = draw_icon(n, 4)
+        write(os.path.join(args.out, f'lagoral-icon-{n}.png'), png_rgba(w, h, smooth))
+    write(os.path.join(args.out, 'lagoral-icon.svg'), icon_svg())
 
 
 if __name__ == '__main__':
