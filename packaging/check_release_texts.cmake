@@ -1,0 +1,60 @@
+# Texts that must follow the program: the newest release in the metainfo and
+# in the changelog, and the version in each manual page's title, are the
+# project's version; and the manual page of lagoral-calc documents every option
+# its --help lists.
+#
+#   cmake -DVERSION=1.0.0 -DMETAINFO=file|"" -DCHANGELOG=file
+#         -DMANUAL_PAGES="a.1;b.1" -DMANUAL_DIR=dir
+#         -DLAGORAL_CALC=program -P check_release_texts.cmake
+
+set(failures "")
+
+if(METAINFO)
+  file(READ "${METAINFO}" metainfo)
+  # AppStream lists releases newest first.
+  if(NOT metainfo MATCHES "<release[^>]* version=\"([^\"]*)\"")
+    string(APPEND failures "${METAINFO}: no release\n")
+  elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    string(APPEND failures "${METAINFO}: newest release is ${CMAKE_MATCH_1}, the project is ${VERSION}\n")
+  endif()
+endif()
+
+file(STRINGS "${CHANGELOG}" heading LIMIT_COUNT 1)
+if(NOT heading MATCHES "^lagoral \\(([^)]*)\\)")
+  string(APPEND failures "${CHANGELOG}: the first line is not \"lagoral (VERSION) ...\"\n")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  string(APPEND failures "${CHANGELOG}: newest entry is ${CMAKE_MATCH_1}, the project is ${VERSION}\n")
+endif()
+
+foreach(page ${MANUAL_PAGES})
+  file(READ "${MANUAL_DIR}/${page}" text)
+  if(NOT text MATCHES "\n\\.TH [^\n]*\"Lagoral ([^\"]*)\"")
+    string(APPEND failures "${page}: no \"Lagoral VERSION\" in the .TH line\n")
+  elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    string(APPEND failures "${page}: title says Lagoral ${CMAKE_MATCH_1}, the project is ${VERSION}\n")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${LAGORAL_CALC}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  string(APPEND failures "lagoral-calc --help exited with ${status}\n")
+endif()
+file(READ "${MANUAL_DIR}/lagoral-calc.1" page)
+string(REPLACE "\\-" "-" page "${page}")
+# Options are the words that begin with "-" ("[--tsv]" too; "lagoral-calc" is none).
+string(REGEX REPLACE "[][]" " " help "${help}")
+string(REGEX MATCHALL "(^|[ \n])--?[a-z][a-z-]*" options "${help}")
+list(TRANSFORM options STRIP)
+list(REMOVE_DUPLICATES options)
+if(NOT options)
+  string(APPEND failures "lagoral-calc --help lists no option\n")
+endif()
+foreach(option ${options})
+  if(NOT page MATCHES "(^|[^a-z-])${option}([^a-z-]|$)")
+    string(APPEND failures "lagoral-calc.1 does not document ${option}\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
