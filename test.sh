@@ -28,3 +28,10 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 build-fuzz/tests/fuzz/parse_number_fuzz -max_total_time=60 -max_len=5000 -print_final_stats=1 \
   -dict=tests/fuzz/number.dict "$corpus" tests/fuzz/corpus
+
+echo "== Debian package: build, install, run, remove =="
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGORAL_BUILD_TESTS=OFF -DLAGORAL_BUILD_BENCH=OFF
+cmake --build build-package -j "$jobs"
+rm -f build-package/lagoral_*.deb
+(cd build-package && cpack)
+packaging/check-installed-package.sh build-package/lagoral_*.deb

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev fonts-wine fonts-liberation2
   locales
   xvfb xauth openbox x11-utils
+  dpkg-dev file appstream desktop-file-utils man-db
 )
 
 missing=()

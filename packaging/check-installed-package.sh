@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Installs the Debian package given with apt-get, checks what it put where and
+# that the installed programs run (the window under Xvfb), then removes it and
+# checks that its files are gone. As root, on Debian 12, with the packages of
+# tools/install-deps.sh.
+#
+#   packaging/check-installed-package.sh build-package/lagoral_1.0.0_amd64.deb
+set -euo pipefail
+
+app_id=io.lagoral.Lagoral
+
+fail() {
+  echo "check-installed-package: $*" >&2
+  exit 1
+}
+
+# --window CLASS: run under Xvfb (see below): start the installed window
+# program, wait until its main window is mapped, check its class, stop it.
+if [ "${1:-}" = --window ]; then
+  want_class=$2
+  QT_QPA_PLATFORM=xcb /usr/bin/lagoral &
+  pid=$!
+  window=
+  # Until the window is mapped, or the program has ended (bounded, in case it
+  # hangs before showing anything).
+  for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" && status=0 || status=$?; fail "lagoral ended (status $status) before showing its window"; }
+    for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+      if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $pid" &&
+         xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+        window=$id
+        break 2
+      fi
+    done
+    sleep 0.1
+  done
+  [ -n "$window" ] || { kill "$pid"; fail "no window of lagoral was mapped within 60 s"; }
+  caption=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+  class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p')
+  geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  echo "window $window: caption \"$caption\", class \"$class\", $geometry"
+  kill "$pid"
+  wait "$pid" || true
+  [ -n "$caption" ] || fail "the window has no caption"
+  [ "$class" = "$want_class" ] ||
+    fail "the window's class is \"$class\", the desktop entry's StartupWMClass \"$want_class\": the dock would not match them"
+  exit 0
+fi
+
+[ $# -eq 1 ] || fail "usage: $0 PACKAGE.deb"
+deb=$(realpath "$1")
+[ "$(id -u)" -eq 0 ] || fail "run as root (apt-get install)"
+if dpkg-query -W -f='${Status}' lagoral 2>/dev/null | grep -q ' installed$'; then
+  fail "lagoral is installed already; remove it first (apt-get remove lagoral)"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+work=$(mktemp -d)
+installed=0
+cleanup() {
+  if [ "$installed" = 1 ]; then apt-get remove -y lagoral >/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "-- install $(basename "$deb")"
+installed=1
+apt-get install -y "$deb"
+dpkg-query -W -f='Depends: ${Depends}\n' lagoral
+dpkg -L lagoral >"$work/listed"
+
+echo "-- files"
+expected=(
+  /usr/bin/lagoral
+  /usr/bin/lagoral-calc
+  /usr/share/applications/$app_id.desktop
+  /usr/share/metainfo/$app_id.metainfo.xml
+  /usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  /usr/share/man/man1/lagoral.1.gz
+  /usr/share/man/man1/lagoral-calc.1.gz
+  /usr/share/doc/lagoral/copyright
+  /usr/share/doc/lagoral/changelog.gz
+  /usr/share/doc/lagoral/LICENSE
+  /usr/share/doc/lagoral/window-font/README.md
+  /usr/share/doc/lagoral/window-font/LGPL-2.1.txt
+)
+for size in 32 48 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  expected+=("$icon")
+  file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+    fail "$icon: $(file -b "$icon"), not a $size x $size RGBA PNG"
+done
+for f in "${expected[@]}"; do
+  grep -qx "$f" "$work/listed" || fail "the package does not hold $f"
+  [ -f "$f" ] || fail "$f is not installed"
+done
+file -b /usr/share/icons/hicolor/scalable/apps/$app_id.svg | grep -q '^SVG' || fail "the scalable icon is no SVG"
+
+echo "-- desktop entry and metainfo"
+desktop-file-validate /usr/share/applications/$app_id.desktop
+appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml
+# The metainfo with the files it names (desktop entry, icon), as installed.
+dpkg-deb -x "$deb" "$work/tree"
+appstreamcli validate-tree --no-net "$work/tree"
+
+echo "-- manual pages"
+for page in lagoral lagoral-calc; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man finds $page at $(man -w "$page")"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+
+echo "-- lagoral-calc"
+out=$(/usr/bin/lagoral-calc --tsv 60 30 40)
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 28 ] || fail "lagoral-calc --tsv 60 30 40 wrote $(printf '%s\n' "$out" | wc -l) lines, not 28"
+for line in $'edtresul1\t72' $'edtresul2\t1800' $'edtresul5\t360' $'edtresul23\t600' $'edtresul29\t1'; do
+  printf '%s\n' "$out" | grep -qx "$line" || fail "lagoral-calc --tsv 60 30 40: no line \"$line\" in:"$'\n'"$out"
+done
+out=$(/usr/bin/lagoral-calc --tsv --decimal-mark , 60 30 40)
+for line in $'edtresul17\t61,2' $'edtresul26\t34,6410161513775' $'edtresul28\t0,4'; do
+  printf '%s\n' "$out" | grep -qx "$line" || fail "lagoral-calc --tsv --decimal-mark , 60 30 40: no line \"$line\" in:"$'\n'"$out"
+done
+printf '%s\n' "$out" | head -3
+
+echo "-- lagoral, under Xvfb"
+startup_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/$app_id.desktop)
+xvfb-run -a -s '-screen 0 1024x768x24' "$(realpath "$0")" --window "$startup_class"
+
+echo "-- remove"
+apt-get remove -y lagoral
+installed=0
+if dpkg-query -W -f='${Status}' lagoral 2>/dev/null | grep -q ' installed$'; then
+  fail "lagoral is still installed"
+fi
+while read -r f; do
+  [ -d "$f" ] || [ ! -e "$f" ] || fail "$f is left after removing the package"
+done <"$work/listed"
+echo "package installed, checked and removed"
