@@ -73,9 +73,9 @@ echo "-- files"
 expected=(
   /usr/bin/lagoral
   /usr/bin/lagoral-calc
-  /usr/share/applications/$app_id.desktop
-  /usr/share/metainfo/$app_id.metainfo.xml
-  /usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  "/usr/share/applications/$app_id.desktop"
+  "/usr/share/metainfo/$app_id.metainfo.xml"
+  "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   /usr/share/man/man1/lagoral.1.gz
   /usr/share/man/man1/lagoral-calc.1.gz
   /usr/share/doc/lagoral/copyright
