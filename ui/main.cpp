@@ -1,14 +1,5 @@
-// The window program: the application object and the main window.
+// The window program.
 
-#include <QApplication>
+#include "lagoral/ui/application.h"
 
-#include "lagoral/ui/classic_look.h"
-#include "lagoral/ui/form1.h"
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  lagoral::ui::InstallClassicLook();
-  lagoral::ui::TForm1 Form1;
-  Form1.show();
-  return application.exec();
-}
+int main(int argc, char* argv[]) { return lagoral::ui::RunApplication(argc, argv); }

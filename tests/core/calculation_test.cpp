@@ -13,6 +13,7 @@
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
 #include "lagoral/number_text.h"
+#include "example_tanks.h"
 #include "test_support.h"
 
 namespace lagoral {
@@ -20,6 +21,8 @@ namespace {
 
 using test::DecimalMarkScope;
 using test::Hex;
+using test::kTank60x30x40;
+using test::kTank80x35x45;
 using test::R6;
 using test::WithMark;
 
@@ -50,23 +53,6 @@ std::vector<std::string> SameFormulaAs(const std::string& name) {
       if (member == name) return group;
   return {name};
 }
-
-// Tank 60 × 30 × 40, in run order.
-constexpr std::array<std::string_view, 28> kTank60x30x40 = {
-    "72",   "1800", "72",   "60",   "360",  "720",  "36",   "72",   "21,6",
-    "7,2",  "21,6", "21,6", "43,2", "64,8", "14,4", "7,2",  "61,2", "1,08",
-    "1,44", "7,2",  "36",   "600",  "34,6410161513775", "17,3205080756888", "72", "2,25", "1", "0,4",
-};
-
-// Tank 80,5 × 35,2 × 45,7: 35,2 and 45,7 are stored to 40 bits, which shows.
-constexpr std::array<std::string_view, 28> kTank80x35x45 = {
-    "129,495520000076", "2833,60000000094", "129,495520000076", "94,4533333333646", "647,477600000379",
-    "1294,95520000076", "64,7477600000379", "129,495520000076", "38,8486560000227", "12,9495520000076",
-    "38,8486560000227", "38,8486560000227", "77,6973120000455", "116,545968000068", "25,8991040000152",
-    "12,9495520000076", "110,071192000064", "1,94243280000114", "2,58991040000152", "12,9495520000076",
-    "56,6720000000187", "944,533333333646", "46,4766966697649", "20,3227294754815", "129,495520000076",
-    "3,54200000000117", "1,57422222222274", "0,629688888889097",
-};
 
 // Result boxes: each starts with the text "old"; the log keeps the order of writes.
 class Boxes final : public ResultWriter {

@@ -50,6 +50,10 @@ TEST_F(Form1Test, KeysPressOnlyTheFocusedButton) {
       {"Button1", Qt::Key_Space, 0, 0, 1},   {"btncalc", Qt::Key_Escape, 0, 0, 0},
   };
   for (const Case& c : cases) {
+    // A tank that calculates, so a press opens no error box.
+    form().edt1->setText("60");
+    form().edt2->setText("30");
+    form().edt3->setText("40");
     QSignalSpy calc(form().btncalc, &QPushButton::clicked);
     QSignalSpy limpar(form().btnlimpar, &QPushButton::clicked);
     QSignalSpy button1(form().Button1, &QPushButton::clicked);

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
+#include "lagoral/errors.h"
 #include "lagoral/ui/colours.h"
+#include "lagoral/ui/error_display.h"
 #include "lagoral/ui/form1_layout.h"
 #include "lagoral/ui/outer_frame.h"
+#include "lagoral/ui/result_box_writer.h"
 #include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 
@@ -134,8 +138,9 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
       editBoxes_.emplace_back(row.name, static_cast<TEdit*>(byName.at(row.name)));
     }
     if (row.onClick) {
+      // Commands run through the error display, so no error crosses Qt's frames.
       connect(static_cast<TButton*>(byName.at(row.name)), &QPushButton::clicked, this,
-              row.onClick);
+              [this, onClick = row.onClick] { RunCommand([&] { (this->*onClick)(); }); });
     }
   }
 
@@ -150,11 +155,22 @@ TEdit* TForm1::EditBox(std::string_view name) const {
 }
 
 void TForm1::btncalcClick() {
-  // The calculation run is bound here when the calculation core joins the window.
+  ResultBoxWriter writer(*this);
+  RunCalculation(edt1->text().toStdString(), edt2->text().toStdString(), edt3->text().toStdString(),
+                 writer);
 }
 
 void TForm1::btnlimparClick() {
-  // Emptying the boxes is bound here together with "Calcular".
+  for (TEdit* box : {edt1, edt2, edt3}) box->clear();
+  for (int number = 1; number <= 29; ++number)
+    if (number != 18) EditBox("edtresul" + std::to_string(number))->clear();
+
+  // The focus can go only to a shown, enabled box in a shown, enabled window.
+  const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+  if (!usable(edt1) || !usable(Panel1) || (!isActiveWindow() && !usable(this)))
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (!isActiveWindow()) activateWindow();
+  edt1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lagoral::ui

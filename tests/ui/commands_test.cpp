@@ -1,0 +1,200 @@
+// "Calcular" and "Limpar" through the real buttons, and the error box.
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "example_tanks.h"
+#include "form1_fixture.h"
+#include "lagoral/calculation.h"
+#include "lagoral/decimal_mark.h"
+#include "lagoral/result_table.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+// What the error box showed, and what the window showed behind it.
+struct ErrorBox {
+  bool shown = false;
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool applicationModal = false;
+  QStringList resultsBehind;  // the 28 result boxes, in run order
+};
+
+class CommandsTest : public Form1Test {
+protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    savedMark_ = DecimalMark;
+  }
+  void TearDown() override { DecimalMark = savedMark_; }
+
+  void Type(const char* box, const QString& text) {
+    TEdit* edit = form().EditBox(box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  void SetDimensions(const QString& length, const QString& width, const QString& height) {
+    Type("edt1", length);
+    Type("edt2", width);
+    Type("edt3", height);
+  }
+
+  QStringList Results() {
+    QStringList texts;
+    for (const ResultDescription& r : kResults) texts << form().EditBox(r.name)->text();
+    return texts;
+  }
+
+  // Clicks the button and answers the error box, if one opens, with OK,
+  // recording what it showed.
+  ErrorBox Click(QAbstractButton* button) {
+    ErrorBox seen;
+    QTimer::singleShot(0, &form(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen.shown = true;
+      seen.text = box->text();
+      seen.title = box->windowTitle();
+      seen.icon = box->icon();
+      for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+      seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+      seen.resultsBehind = Results();
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    return seen;
+  }
+
+  ErrorBox Calcular() { return Click(form().btncalc); }
+  ErrorBox Limpar() { return Click(form().btnlimpar); }
+
+  static QStringList Expected(const std::array<std::string_view, 28>& texts, char mark) {
+    QStringList expected;
+    for (std::string_view t : texts) expected << QString::fromLatin1(t.data(), t.size()).replace(',', mark);
+    return expected;
+  }
+
+  static QStringList Filled(const QString& text, int from, int to) {
+    QStringList texts;
+    for (int i = from; i < to; ++i) texts << text;
+    return texts;
+  }
+
+private:
+  char savedMark_ = '.';
+};
+
+TEST_F(CommandsTest, CalcularFillsEveryResultBoxWithEitherSeparator) {
+  for (const char mark : {',', '.'}) {
+    SCOPED_TRACE(std::string("separator ") + mark);
+    DecimalMark = mark;
+    SetDimensions("60", "30", "40");
+    EXPECT_FALSE(Calcular().shown);
+    EXPECT_EQ(Results(), Expected(test::kTank60x30x40, mark));
+
+    SetDimensions(QString("80,5").replace(',', mark), QString("35,2").replace(',', mark),
+                  QString("45,7").replace(',', mark));
+    EXPECT_FALSE(Calcular().shown);
+    EXPECT_EQ(Results(), Expected(test::kTank80x35x45, mark));
+  }
+}
+
+TEST_F(CommandsTest, ErrorsShowTheStopBoxAndLeaveTheWindowUsable) {
+  DecimalMark = ',';
+  struct Case {
+    const char *length, *width, *height;
+    QString message;
+    int written;  // result boxes written before the error, in run order
+  };
+  const Case cases[] = {
+      {"", "", "", "'' is not a valid floating point value.", 0},
+      {"abc", "30", "40", "'abc' is not a valid floating point value.", 0},
+      {"1.000", "30", "40", "'1.000' is not a valid floating point value.", 0},
+      {"60", "2e38", "40", "Floating point overflow.", 0},
+      {"60", "0", "40", "Floating point division by zero.", 22},
+      {"0", "30", "40", "Floating point division by zero.", 23},
+      {"0", "0", "40", "Invalid floating point operation.", 22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " x " + c.width + " x " + c.height);
+    for (const ResultDescription& r : kResults) form().EditBox(r.name)->setText("antes");
+    SetDimensions(c.length, c.width, c.height);
+
+    const ErrorBox box = Calcular();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.title, QApplication::applicationName());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_TRUE(box.applicationModal);
+    // The boxes written before the error already show "0" behind the box;
+    // the others keep what they held.
+    EXPECT_EQ(box.resultsBehind, Filled("0", 0, c.written) + Filled("antes", c.written, 28));
+
+    // Afterwards the window works as before.
+    SetDimensions("60", "30", "40");
+    EXPECT_FALSE(Calcular().shown);
+    EXPECT_EQ(Results(), Expected(test::kTank60x30x40, ','));
+  }
+}
+
+TEST_F(CommandsTest, LimparEmptiesAllBoxesAndFocusesTheLength) {
+  DecimalMark = ',';
+  SetDimensions("60", "30", "40");
+  Calcular();
+  form().EditBox("edtresul5")->setText("typed by the keeper");
+  const Real6 stored[] = {Comprimento, Largura, Altura};
+
+  for (int round = 0; round < 2; ++round) {  // twice in a row: same picture, no error
+    EXPECT_FALSE(Limpar().shown);
+    for (const char* box : {"edt1", "edt2", "edt3"}) EXPECT_EQ(form().EditBox(box)->text(), "") << box;
+    EXPECT_EQ(Results(), Filled("", 0, 28));
+    EXPECT_EQ(QApplication::focusWidget(), form().edt1);
+  }
+  EXPECT_EQ(Comprimento, stored[0]);
+  EXPECT_EQ(Largura, stored[1]);
+  EXPECT_EQ(Altura, stored[2]);
+
+  const ErrorBox box = Calcular();
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "'' is not a valid floating point value.");
+}
+
+TEST_F(CommandsTest, LimparRaisesWhenTheLengthBoxCannotTakeTheFocus) {
+  // Nothing in the window hides it; this test does, to reach the error.
+  form().edt1->hide();
+  form().edt2->setText("30");
+  const ErrorBox box = Limpar();
+  form().edt1->show();
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "Cannot focus a disabled or invisible window.");
+  EXPECT_EQ(form().edt2->text(), "");  // emptied before the focus was tried
+}
+
+TEST_F(CommandsTest, BoxThatAlreadyShowsTheTextIsNotRewritten) {
+  DecimalMark = ',';
+  SetDimensions("60", "30", "40");
+  Calcular();
+  TEdit* volume = form().EditBox("edtresul1");
+  volume->setCursorPosition(1);
+  int changes = 0;
+  QObject::connect(volume, &QLineEdit::textChanged, [&] { ++changes; });
+  Calcular();
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(volume->cursorPosition(), 1);
+
+  SetDimensions("60", "30", "41");
+  Calcular();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(volume->text(), "73,8");
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing

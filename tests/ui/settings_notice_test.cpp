@@ -1,0 +1,109 @@
+// A change of the system locale files reloads the decimal separator: the next
+// "Calcular" reads and writes with the new one, texts already shown stay.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <vector>
+
+#include "form1_fixture.h"
+#include "lagoral/decimal_mark.h"
+#include "lagoral/system_locale.h"
+#include "lagoral/ui/system_locale_watcher.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+class SettingsNoticeTest : public Form1Test {
+protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    saved_ = DecimalMark;
+    ASSERT_TRUE(dir_.isValid());
+    QDir(dir_.path()).mkpath("default");
+    files_ = {Path("locale.conf"), Path("default/locale")};
+    // pt_BR.UTF-8 comes from the test locales compiled into the build tree.
+    if (!HasCommaLocale()) {
+      // Under ctest the compiled test locales are always there.
+      ASSERT_FALSE(qEnvironmentVariableIsSet("LOCPATH")) << "pt_BR.UTF-8 missing under LOCPATH";
+      GTEST_SKIP() << "no locale with \",\" (run through ctest)";
+    }
+  }
+  void TearDown() override { DecimalMark = saved_; }
+
+  std::filesystem::path Path(const char* name) const {
+    return std::filesystem::path(dir_.path().toStdString()) / name;
+  }
+
+  bool HasCommaLocale() {
+    Write("probe", "LANG=pt_BR.UTF-8\n");
+    const std::filesystem::path probe[] = {Path("probe")};
+    return DecimalMarkFromLocaleFiles(probe) == ',';
+  }
+
+  void Write(const char* name, const QByteArray& content) {
+    QFile file(QString::fromStdString(Path(name).string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+
+  // Writes a new file beside the old one and renames it over, as editors and
+  // system tools do.
+  void Replace(const char* name, const QByteArray& content) {
+    const std::string temporary = Path(name).string() + ".new";
+    QFile file(QString::fromStdString(temporary));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    std::filesystem::rename(temporary, Path(name));
+  }
+
+  void Reload() { DecimalMark = DecimalMarkFromLocaleFiles(files_); }
+
+  static bool WaitForMark(char mark) {
+    return QTest::qWaitFor([&] { return DecimalMark == mark; }, 5000);
+  }
+
+  void Calcular(const char* length) {
+    form().edt1->setText(length);
+    form().edt2->setText("30");
+    form().edt3->setText("40");
+    QTest::mouseClick(form().btncalc, Qt::LeftButton);
+  }
+
+  QTemporaryDir dir_;
+  std::vector<std::filesystem::path> files_;
+
+private:
+  char saved_ = '.';
+};
+
+TEST_F(SettingsNoticeTest, EveryKindOfChangeReloadsTheSeparator) {
+  Write("locale.conf", "LANG=C.UTF-8\n");
+  Reload();
+  SystemLocaleWatcher notice(files_, [this] { Reload(); });
+  ASSERT_EQ(DecimalMark, '.');
+
+  Calcular("60.5");
+  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72.6");
+
+  Write("locale.conf", "LANG=C.UTF-8\nLC_NUMERIC=pt_BR.UTF-8\n");  // edited in place
+  ASSERT_TRUE(WaitForMark(','));
+  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72.6");  // texts shown are not rewritten
+  Calcular("60,5");
+  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72,6");
+
+  Replace("locale.conf", "LANG=C.UTF-8\n");  // replaced by rename
+  ASSERT_TRUE(WaitForMark('.'));
+  Replace("locale.conf", "LANG=pt_BR.UTF-8\n");  // and again: the watch survived
+  ASSERT_TRUE(WaitForMark(','));
+
+  std::filesystem::remove(Path("locale.conf"));  // gone: the second file decides
+  ASSERT_TRUE(WaitForMark('.'));
+  Write("default/locale", "LANG=pt_BR.UTF-8\n");  // created later
+  ASSERT_TRUE(WaitForMark(','));
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing
