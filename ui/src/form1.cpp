@@ -14,6 +14,7 @@
 #include "lagoral/ui/form1_layout.h"
 #include "lagoral/ui/outer_frame.h"
 #include "lagoral/ui/result_box_writer.h"
+#include "lagoral/ui/screen_reader_names.h"
 #include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 
@@ -144,6 +145,7 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
     }
   }
 
+  NameForScreenReaders(*this);
   KeepOuterFrame(this, QRect(form.left, form.top, form.width, form.height));
 }
 
