@@ -194,6 +194,7 @@ TEST_F(CommandsTest, BoxThatAlreadyShowsTheTextIsNotRewritten) {
   Calcular();
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(volume->text(), "73,8");
+  EXPECT_EQ(volume->cursorPosition(), 0);  // a new figure shows from its first digit
 }
 
 }  // namespace

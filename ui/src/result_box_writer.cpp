@@ -9,7 +9,11 @@ void ResultBoxWriter::WriteResult(std::string_view name, std::string_view text) 
   if (box == nullptr) return;
   // Result texts are ASCII: digits, sign, "E", the separator, INF or NAN.
   const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  if (box->text() != value) box->setText(value);
+  if (box->text() == value) return;
+  box->setText(value);
+  // Show the beginning of the figure, as an edit box whose text is set does;
+  // Qt would put the cursor at the end and show the last digits of a long one.
+  box->setCursorPosition(0);
 }
 
 }  // namespace lagoral::ui
