@@ -28,5 +28,18 @@ void RaiseArithmeticFault(std::uint16_t statusWord) {
   throw EOverflow();
 }
 
+Extended NonFiniteResult(Extended result, Extended a, Extended b, bool quotient) {
+  if (Finite(a) && Finite(b)) {
+    // The step itself faulted, and its result says how.
+    if (result != result) RaiseArithmeticFault(kInvalidFlag);
+    if (quotient && b == 0) RaiseArithmeticFault(kZeroDivideFlag);
+    RaiseArithmeticFault(kOverflowFlag);
+  }
+  // An infinite or NaN operand: the step faulted only if the unit says so.
+  const std::uint16_t statusWord = ReadStatusWord();
+  if (statusWord & kRaisingFlags) RaiseArithmeticFault(statusWord);
+  return result;
+}
+
 }  // namespace detail
 }  // namespace lagoral

@@ -69,14 +69,10 @@ constexpr Formula kFormulas[kResultCount] = {
 
 void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
                     ResultWriter& writer) {
-  StoreReal6(ParseNumber(length), Comprimento);
-  StoreReal6(ParseNumber(width), Largura);
-  StoreReal6(ParseNumber(height), Altura);
+  StoreReal6(detail::ParseNumberUnderEnvironment(length), Comprimento);
+  StoreReal6(detail::ParseNumberUnderEnvironment(width), Largura);
+  StoreReal6(detail::ParseNumberUnderEnvironment(height), Altura);
 
-  // A fault flag left standing by code outside the core is not a fault of
-  // this run; the core's own steps never leave one standing, and the writer's
-  // code is checked after each call.
-  ClearStaleArithmeticFlags();
   // Nothing but this run writes the dimensions and they are all stored now,
   // so one exact widening serves every row.
   const Dimensions d{LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura)};
@@ -84,7 +80,6 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   for (std::size_t i = 0; i < kResultCount; ++i) {
     const std::size_t n = FormatNumber(kFormulas[i](d), text);
     writer.WriteResult(kResults[i].name, std::string_view(text, n));
-    ClearStaleArithmeticFlags();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
 #include "lagoral/number_text.h"
@@ -10,7 +11,6 @@ namespace lagoral {
 
 namespace {
 
-constexpr std::uint16_t kOverflowFlag = 0x08;
 constexpr std::uint16_t kAllFlags = 0x3F;
 // Same precision and rounding as the calculation, every condition silent.
 constexpr std::uint16_t kSilentControlWord = 0x133F;
@@ -47,8 +47,6 @@ public:
   }
   SilentArithmeticScope(const SilentArithmeticScope&) = delete;
   SilentArithmeticScope& operator=(const SilentArithmeticScope&) = delete;
-
-  static bool Overflowed() { return (Status() & kOverflowFlag) != 0; }
 
 private:
   static bool Silent(std::uint16_t control) { return (control & kControlBits) == kSilentControlWord; }
@@ -100,47 +98,69 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+// The value of text, or nothing when it is not a number. Every step rounds to
+// nearest under the unit's setting and raises nothing.
+std::optional<Extended> ReadNumber(std::string_view text, char mark) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  // Every digit counts: ×10 and +digit, each rounded.
+  Extended m = 0.0L;
+  bool mantissa = false;
+  std::int64_t fractionDigits = 0;
+  for (; i < n && IsDigit(text[i]); ++i, mantissa = true) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+  if (i < n && text[i] == mark) {
+    ++i;
+    mantissa = true;
+    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+  }
+
+  std::int64_t exponent = 0;
+  if (mantissa && i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    // Digits are taken while the exponent is below 500, so at most 4999.
+    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (!mantissa || i != n) return std::nullopt;
+
+  // An overflow leaves an infinity that no later step of the reading undoes:
+  // the digits only grow, and the scaling either only multiplies by powers
+  // of ten or only divides (a quotient cannot overflow). Only the scaling's
+  // shortcut to zero drops it, so the digits' value is checked too.
+  Extended x = ScaleByPowerOfTen(m, exponent - fractionDigits);
+  if (!detail::Finite(m) || !detail::Finite(x)) return std::nullopt;
+  return negative ? -x : x;
+}
+
+}  // namespace
+
 Extended ParseNumber(std::string_view text) {
-  const char mark = DecimalMark;
   std::optional<Extended> value;
   {
     SilentArithmeticScope scope;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    // Every digit counts: ×10 and +digit, each rounded.
-    Extended m = 0.0L;
-    bool mantissa = false;
-    std::int64_t fractionDigits = 0;
-    for (; i < n && IsDigit(text[i]); ++i, mantissa = true) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
-    if (i < n && text[i] == mark) {
-      ++i;
-      mantissa = true;
-      for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
-    }
-
-    std::int64_t exponent = 0;
-    if (mantissa && i < n && (text[i] == 'E' || text[i] == 'e')) {
-      ++i;
-      bool negativeExponent = false;
-      if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-      // Digits are taken while the exponent is below 500, so at most 4999.
-      for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
-      if (negativeExponent) exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ') ++i;
-
-    if (mantissa && i == n) {
-      Extended x = ScaleByPowerOfTen(m, exponent - fractionDigits);
-      if (negative) x = -x;
-      if (!SilentArithmeticScope::Overflowed()) value = x;
-    }
+    value = ReadNumber(text, DecimalMark);
   }
   if (!value) RaiseNotANumber(text);
   return *value;
 }
+
+namespace detail {
+
+Extended ParseNumberUnderEnvironment(std::string_view text) {
+  const std::optional<Extended> value = ReadNumber(text, DecimalMark);
+  if (!value) RaiseNotANumber(text);
+  return *value;
+}
+
+}  // namespace detail
 
 }  // namespace lagoral

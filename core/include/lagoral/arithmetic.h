@@ -11,8 +11,11 @@
 // before its result can be used. With the faults masked, an invalid operation
 // gives a NaN and a division by zero or an overflow an infinity, while a
 // finite result means the step did not fault; so a step whose result is
-// finite goes on at once, and only a non-finite result reads the unit's fault
-// flags (reading them stalls the unit) to raise the error they record. Each
+// finite goes on at once. A non-finite result from finite operands tells its
+// fault by itself (a NaN: invalid; an infinity: division by zero when the
+// divisor is zero, else overflow), whatever flags other code left standing;
+// only with non-finite operands, which the calculation never has, are the
+// unit's flags read. Reading them would stall the unit at every step. Each
 // operation is one asm statement, so the compiler can neither fold, move nor
 // merge the steps.
 
@@ -33,8 +36,7 @@ inline constexpr std::uint16_t kSilentControlWord = 0x133F;
 // environment. Called at start-up and after every fault that was raised.
 void InitArithmetic();
 
-// Clears the unit's fault flags, so that a flag left by code outside the
-// calculation is not taken for a fault of the next step.
+// Clears the unit's fault flags.
 void ClearArithmeticFlags();
 
 // The unit's current control word (for tests and for code that saves it).
@@ -53,35 +55,25 @@ inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
 inline constexpr std::uint16_t kOverflowFlag = 0x08;
 inline constexpr std::uint16_t kRaisingFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
-// Resets the environment and raises the error for the flags in statusWord.
-[[noreturn]] void RaiseArithmeticFault(std::uint16_t statusWord);
-}  // namespace detail
-
-// ClearArithmeticFlags when a raising flag stands; reading the status word
-// costs far less than clearing it.
-inline void ClearStaleArithmeticFlags() {
-  if (ReadStatusWord() & detail::kRaisingFlags) ClearArithmeticFlags();
-}
-
-namespace detail {
-// The checked result of a step: r itself when finite, else what the fault
-// flags say (an error, or r when the step did not fault, as for an infinite
-// operand).
-inline Extended Checked(Extended r) {
+inline bool Finite(Extended x) {
   constexpr Extended kLargest = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
-  if (__builtin_islessequal(__builtin_fabsl(r), kLargest)) [[likely]]
-    return r;
-  const std::uint16_t sw = ReadStatusWord();
-  if (sw & kRaisingFlags) RaiseArithmeticFault(sw);
-  return r;
+  return __builtin_islessequal(__builtin_fabsl(x), kLargest);
 }
+
+// The slow paths of a step whose result is not finite: raise its error (after
+// resetting the environment), or return the result when the step did not
+// fault. The divisor is given for quotients; for square roots it is 1.
+[[noreturn]] void RaiseArithmeticFault(std::uint16_t statusWord);
+Extended NonFiniteResult(Extended result, Extended a, Extended b, bool quotient);
 }  // namespace detail
 
 // a × b under the environment.
 inline Extended Mul(Extended a, Extended b) {
   Extended r;
   asm volatile("fmulp %%st, %%st(1)" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
-  return detail::Checked(r);
+  if (detail::Finite(r)) [[likely]]
+    return r;
+  return detail::NonFiniteResult(r, a, b, false);
 }
 
 // a ÷ b under the environment (a is the dividend).
@@ -90,14 +82,18 @@ inline Extended Div(Extended a, Extended b) {
   // st(0) = b, st(1) = a. GNU as spells Intel's "fdivp st(1), st(0)"
   // (st(1) = st(1) / st(0), then pop) as "fdivrp %st, %st(1)".
   asm volatile("fdivrp %%st, %%st(1)" : "=t"(r) : "0"(b), "u"(a) : "st(1)");
-  return detail::Checked(r);
+  if (detail::Finite(r)) [[likely]]
+    return r;
+  return detail::NonFiniteResult(r, a, b, true);
 }
 
 // √a under the environment (√-0 is -0; a negative operand is invalid).
 inline Extended Sqrt(Extended a) {
   Extended r;
   asm volatile("fsqrt" : "=t"(r) : "0"(a));
-  return detail::Checked(r);
+  if (detail::Finite(r)) [[likely]]
+    return r;
+  return detail::NonFiniteResult(r, a, 1.0L, false);
 }
 
 }  // namespace lagoral
