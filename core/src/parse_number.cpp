@@ -12,8 +12,6 @@ namespace lagoral {
 namespace {
 
 constexpr std::uint16_t kAllFlags = 0x3F;
-// Same precision and rounding as the calculation, every condition silent.
-constexpr std::uint16_t kSilentControlWord = 0x133F;
 // The bits of the control word that mean something (bit 6 is reserved and
 // reads back as 1).
 constexpr std::uint16_t kControlBits = 0x1F3F;
