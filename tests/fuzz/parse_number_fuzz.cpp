@@ -55,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // 15 significant digits: within half a unit of the 15th digit, which is at
-  // most 10^-14 of the value; the rest is the few roundings of the scaling.
+  // most 10^-14 of the value. The digits are first rounded to 18, so half a
+  // unit of the 18th digit comes on top (1.00000036446766499905E20 is written
+  // 1,00000036446767E20); the rest is the few roundings of the scaling.
   const Extended error = std::fabs(back - value);
-  if (!(error <= std::fabs(value) * 0.50001e-14L)) Fail("written text is not the value to 15 digits", written);
+  if (!(error <= std::fabs(value) * 0.5006e-14L)) Fail("written text is not the value to 15 digits", written);
   ClearArithmeticFlags();
   return 0;
 }
