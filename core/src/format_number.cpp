@@ -27,7 +27,7 @@ std::int64_t RoundToWhole(Extended x) {
 // keeps seven fraction bits and its rounding to a whole number, ties to even,
 // is exactly the integer rounding below.
 std::int64_t EighteenDigits(Extended magnitude, int& x) {
-  std::int64_t s = RoundToWhole(ScaleByPowerOfTenInline(magnitude, 18 - x));
+  std::int64_t s = RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - x));
   if (s >= kTenTo18) {
     const std::int64_t q = s / 10, r = s % 10;
     s = q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);

@@ -29,7 +29,7 @@ public:
   }
   ~SilentArithmeticScope() {
     if ((savedStatus_ & kAllFlags) == 0) {
-      if (Status() & kAllFlags) asm volatile("fnclex");
+      if (ReadStatusWord() & kAllFlags) asm volatile("fnclex");
       if (!Silent(savedControl_)) asm volatile("fldcw %0" : : "m"(savedControl_));
       return;
     }
@@ -48,12 +48,6 @@ public:
 
 private:
   static bool Silent(std::uint16_t control) { return (control & kControlBits) == kSilentControlWord; }
-
-  static std::uint16_t Status() {
-    std::uint16_t sw;
-    asm volatile("fnstsw %0" : "=am"(sw));
-    return sw;
-  }
 
   std::uint16_t savedControl_;
   std::uint16_t savedStatus_;

@@ -69,7 +69,7 @@ const std::array<Extended, 9> kLargePowersOfTen = {
     MakeExtended(false, 0x7BCA, 0xAE3511626ED559F0),  // 1e4608
 };
 
-Extended ScaleByPowerOfTen(Extended x, std::int64_t k) {
+Extended ScaleByPowerOfTenOutOfLine(Extended x, std::int64_t k) {
   if (k == 0) return x;
   if (k <= -5120) return 0.0L;
   if (k >= 5120) return std::numeric_limits<Extended>::infinity();

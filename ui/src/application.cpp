@@ -22,13 +22,15 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
-}  // namespace
-
+// Shows the main window at its place and makes it the active window; its first
+// tab stop, the hidden Button1, takes the focus.
 void ShowMainWindow(TForm1& form) {
   form.show();
   form.raise();
   form.activateWindow();
 }
+
+}  // namespace
 
 int RunApplication(int& argc, char** argv) {
   InitArithmetic();

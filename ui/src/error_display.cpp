@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "lagoral/errors.h"
-#include "lagoral/ui/application_title.h"
 
 namespace lagoral::ui {
 

@@ -25,11 +25,10 @@
 
 namespace lagoral {
 
-// The environment as the x87 control word: invalid, zero-divide and overflow
-// raise (mask bits 0, 2, 3 clear), 64-bit precision, round to nearest.
-inline constexpr std::uint16_t kArithmeticControlWord = 0x1332;
-// The same precision and rounding with every condition silent: the setting the
-// unit actually runs with, the faults being raised in software.
+// The environment as an x87 control word would be 0x1332: invalid, zero-divide
+// and overflow raising, 64-bit precision, round to nearest. The unit actually
+// runs with the same precision and rounding and every condition silent, the
+// faults being raised in software.
 inline constexpr std::uint16_t kSilentControlWord = 0x133F;
 
 // Discards every value the unit holds, clears its fault flags and loads the

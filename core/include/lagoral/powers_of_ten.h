@@ -20,12 +20,12 @@ extern const std::array<Extended, 9> kLargePowersOfTen;
 // large[k div 512], each product rounded; for negative k the same factors
 // divide. k ≤ -5120 gives zero, k ≥ 5120 an infinity. Uses whatever rounding the
 // unit is set to and raises nothing itself.
-Extended ScaleByPowerOfTen(Extended x, std::int64_t k);
+Extended ScaleByPowerOfTenOutOfLine(Extended x, std::int64_t k);
 
-// The same, with the common case of one small power done in line.
-inline Extended ScaleByPowerOfTenInline(Extended x, std::int64_t k) {
+// The common case, one small power, is done in line.
+inline Extended ScaleByPowerOfTen(Extended x, std::int64_t k) {
   if (k > 0 && k < 32) return x * kSmallPowersOfTen[static_cast<std::size_t>(k)];
-  return ScaleByPowerOfTen(x, k);
+  return ScaleByPowerOfTenOutOfLine(x, k);
 }
 
 }  // namespace lagoral

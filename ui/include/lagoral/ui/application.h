@@ -3,12 +3,6 @@
 
 namespace lagoral::ui {
 
-class TForm1;
-
-// Shows the main window at its place and makes it the active window; its first
-// tab stop, the hidden Button1, takes the focus.
-void ShowMainWindow(TForm1& form);
-
 // The whole program: the arithmetic environment, the decimal separator, the
 // application with its title and icon, the main window, the event loop, and
 // the settings notice while it runs. Returns the exit code, 0 once the main

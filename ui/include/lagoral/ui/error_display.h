@@ -7,8 +7,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace lagoral::ui {
 
 // Shows the box for message (the period is appended here) and returns when the
