@@ -3,6 +3,7 @@
 // window's "Calcular".
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,23 +15,46 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
 #include "lagoral/result_table.h"
+#include "visible_text.h"
 
 namespace {
 
 using namespace lagoral;
+using lagoral::cli::VisibleText;
+
+constexpr std::string_view kVersion = "lagoral-calc " LAGORAL_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--] COMPRIMENTO LARGURA ALTURA\n"
     "Calcula as medidas de um aquário a partir das dimensões internas em cm.\n"
     "  --decimal-mark C  separador decimal (um caractere; padrão: o do sistema)\n"
     "  --tsv             uma linha NOME<TAB>TEXTO por resultado\n"
+    "  --version         mostra a versão e termina\n"
     "  --                fim das opções (para dimensões que começam com \"-\")\n";
 
-void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+// The first failure to write standard output (errno), 0 while none.
+int outputError = 0;
+
+void Write(std::FILE* stream, std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout &&
+      outputError == 0)
+    outputError = errno != 0 ? errno : EIO;
+}
+
+// The exit status once standard output is flushed: a figure that did not reach
+// its file (a full disk, a closed pipe) is a failure, told on standard error.
+int Finish(int status) {
+  if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno != 0 ? errno : EIO;
+  if (outputError == 0) return status;
+  Write(stderr, "lagoral-calc: erro ao escrever a saída: ");
+  Write(stderr, std::strerror(outputError));
+  Write(stderr, "\n");
+  return 1;
+}
 
 int Usage(std::string_view problem) {
   Write(stderr, "lagoral-calc: ");
-  Write(stderr, problem);
+  Write(stderr, VisibleText(problem));
   Write(stderr, "\n");
   Write(stderr, kUsage);
   return 2;
@@ -108,7 +132,10 @@ int main(int argc, char** argv) {
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
       Write(stdout, kUsage);
-      return 0;
+      return Finish(0);
+    } else if (options && arg == "--version") {
+      Write(stdout, kVersion);
+      return Finish(0);
     } else if (options && arg == "--tsv") {
       tsv = true;
     } else if (options && (arg == "--decimal-mark" || arg.starts_with("--decimal-mark="))) {
@@ -142,10 +169,11 @@ int main(int argc, char** argv) {
   try {
     RunCalculation(dimensions[0], dimensions[1], dimensions[2], writer);
   } catch (const Exception& error) {
-    std::fflush(stdout);
-    Write(stderr, error.Message());
+    const int status = Finish(1);
+    // The message quotes the input: its control characters are shown, not obeyed.
+    Write(stderr, VisibleText(error.Message()));
     Write(stderr, ".\n");
-    return 1;
+    return status;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return Finish(0);
 }

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,11 +31,13 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-// Runs the program with exactly these arguments (no shell in between).
-Outcome RunCalc(const std::vector<std::string>& args) {
+// Runs the program with exactly these arguments (no shell in between); its
+// standard output goes to stdoutFile when one is given.
+Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
   char outPath[] = "/tmp/lagoral_calc_outXXXXXX";
   char errPath[] = "/tmp/lagoral_calc_errXXXXXX";
-  const int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+  const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
+  const int errFd = mkstemp(errPath);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
@@ -51,9 +55,11 @@ Outcome RunCalc(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   close(outFd);
   close(errFd);
-  outcome.out = Slurp(outPath);
+  if (!stdoutFile) {
+    outcome.out = Slurp(outPath);
+    unlink(outPath);
+  }
   outcome.err = Slurp(errPath);
-  unlink(outPath);
   unlink(errPath);
   return outcome;
 }
@@ -162,6 +168,61 @@ TEST(LagoralCalc, HelpGoesToStdout) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("Uso: lagoral-calc", 0), 0u);
   EXPECT_EQ(r.err, "");
+}
+
+TEST(LagoralCalc, VersionIsTheProjectsOnStdout) {
+  const Outcome r = RunCalc({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "lagoral-calc " LAGORAL_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// An input is quoted in the error message: its control characters (C0, DEL,
+// C1) and stray bytes must show as escapes, never reach the terminal.
+TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
+  const struct {
+    std::string input, shown;
+  } cases[] = {
+      {"\x1b]0;X\x07", "\\x1b]0;X\\x07"},                        // set the terminal's title
+      {"\x1b[2J\x1b[H", "\\x1b[2J\\x1b[H"},                        // clear the screen
+      {"1\x08\x08\x7f", "1\\x08\\x08\\x7f"},                        // backspace, DEL
+      {"4\t0\n\r\x01\x1f", "4\\x090\\x0a\\x0d\\x01\\x1f"},            // other C0
+      {"\xc2\x9b" "2J\xc2\x9d", "\\xc2\\x9b2J\\xc2\\x9d"},              // C1 in UTF-8
+      {"\x9b" "2J\xff\xc3", "\\x9b2J\\xff\\xc3"},                      // not UTF-8 at all
+      {"\xed\xa0\x80\xe0\x80\xaf", "\\xed\\xa0\\x80\\xe0\\x80\\xaf"},  // surrogate, overlong
+      {"água ç € 🐢 \\x1b", "água ç € 🐢 \\x1b"},                  // printable: as typed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const Outcome r = RunCalc({"--tsv", "--", c.input, "30", "40"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "'" + c.shown + "' is not a valid floating point value.\n");
+  }
+  const Outcome r = RunCalc({"--\x1b]0;X\x07", "60", "30", "40"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("lagoral-calc: opção desconhecida: --\\x1b]0;X\\x07\n", 0), 0u) << r.err;
+}
+
+// Output that cannot be written is a failure that says so, whatever was asked.
+TEST(LagoralCalc, FailedWriteIsToldOnStderrWithStatusOne) {
+  const struct {
+    std::vector<std::string> args;
+    std::string messageAfter;
+  } cases[] = {
+      {{"60", "30", "40"}, ""},
+      {{"--tsv", "60", "30", "40"}, ""},
+      {{"--help"}, ""},
+      {{"--version"}, ""},
+      {{"--tsv", "60", "0", "40"}, "Floating point division by zero.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const Outcome r = RunCalc(c.args, "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lagoral-calc: erro ao escrever a saída: " + std::string(std::strerror(ENOSPC)) +
+                         "\n" + c.messageAfter);
+  }
 }
 
 }  // namespace
