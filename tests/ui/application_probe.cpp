@@ -1,13 +1,19 @@
 // The real window program with one addition: a start-up routine (Qt's own
 // pre-routine hook) that, once the main window is up, reports what a keeper
-// would see first, presses Tab, and closes the window with its close box
-// behaviour. The test that runs it checks the report and the exit code.
+// would see first and the length box's context menu, presses Tab, and closes
+// the window with its close box behaviour (with --close-with-ctrl-q: by
+// pressing Ctrl+Q). The test that runs it checks the report and the exit code.
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "lagoral/ui/application.h"
 
@@ -29,6 +35,18 @@ void Report(const char* key, const QString& value) {
   std::fflush(stdout);
 }
 
+bool closeWithCtrlQ = false;
+
+QString ContextMenuTexts(QWidget* form) {
+  auto* edit = form->findChild<QLineEdit*>(QStringLiteral("edt1"));
+  if (!edit) return QStringLiteral("(no edt1)");
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  return texts.join('|');
+}
+
 void WatchStartUp() {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer] {
@@ -42,6 +60,13 @@ void WatchStartUp() {
     Report("focus", FocusName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     Report("after-tab", FocusName());
+    Report("menu", ContextMenuTexts(form));
+    if (!closeWithCtrlQ) {
+      form->close();
+      return;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    Report("after-ctrl-q", form->isVisible() ? "open" : "closed");
     form->close();
   });
   timer->start(10);
@@ -50,6 +75,10 @@ void WatchStartUp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::strcmp(argv[argc - 1], "--close-with-ctrl-q") == 0) {
+    closeWithCtrlQ = true;
+    argv[--argc] = nullptr;
+  }
   qAddPreRoutine(WatchStartUp);
   return lagoral::ui::RunApplication(argc, argv);
 }

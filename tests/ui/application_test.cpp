@@ -1,6 +1,8 @@
 // The window program as a process: start-up order, title, icon, first focus,
-// and exit code 0 when its window is closed.
+// Qt's texts in Portuguese, exit code 0 when its window is closed (also by
+// Ctrl+Q), and what it answers without a window: --help, --version, no display.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,44 +10,165 @@
 
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-TEST(ApplicationProcess, StartsWithTitleIconFocusAndEndsWithZeroWhenClosed) {
-  char outPath[] = "/tmp/lagoral_probe_outXXXXXX";
-  const int outFd = mkstemp(outPath);
+struct Outcome {
+  int status = -1;  // the exit code, or 128 + the signal
+  std::string out, err;
+};
+
+std::string Slurp(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs program with args, in this process's environment changed by env (an
+// empty value removes the variable); its standard output goes to stdoutFile
+// when one is given.
+Outcome RunProgram(const char* program, const std::vector<std::string>& args,
+            const std::map<std::string, std::string>& env = {},
+            const char* stdoutFile = nullptr) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!env.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+  }
+  for (const auto& [name, value] : env)
+    if (!value.empty()) environment.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(program)};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  char outPath[] = "/tmp/lagoral_app_outXXXXXX";
+  char errPath[] = "/tmp/lagoral_app_errXXXXXX";
+  const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
+  const int errFd = mkstemp(errPath);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-  char* argv[] = {const_cast<char*>(LAGORAL_PROBE), nullptr};
+  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+  Outcome outcome;
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, LAGORAL_PROBE, &actions, nullptr, argv, environ), 0);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
   posix_spawn_file_actions_destroy(&actions);
   close(outFd);
-  std::ifstream in(outPath);
-  std::stringstream report;
-  report << in.rdbuf();
-  unlink(outPath);
+  close(errFd);
+  if (!stdoutFile) {
+    outcome.out = Slurp(outPath);
+    unlink(outPath);
+  }
+  outcome.err = Slurp(errPath);
+  unlink(errPath);
+  return outcome;
+}
 
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const QStringList lines = QString::fromStdString(report.str()).split('\n', Qt::SkipEmptyParts);
+// The window program with its start-up probe, under an English session: Qt's
+// texts must still be Portuguese.
+Outcome RunProbe(const std::vector<std::string>& args = {}) {
+  return RunProgram(LAGORAL_PROBE, args, {{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", "en"}});
+}
+
+QStringList Lines(const std::string& text) {
+  return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST(ApplicationProcess, StartsWithTitleIconFocusAndEndsWithZeroWhenClosed) {
+  const Outcome r = RunProbe();
+  EXPECT_EQ(r.status, 0) << r.err;
+  const QStringList lines = Lines(r.out);
   // The probe's file is LAGORAL.PROBE: the title rule gives "Lagoral".
-  EXPECT_TRUE(lines.contains("title=Lagoral")) << report.str();
-  EXPECT_TRUE(lines.contains("icon=set")) << report.str();
+  EXPECT_TRUE(lines.contains("title=Lagoral")) << r.out;
+  EXPECT_TRUE(lines.contains("icon=set")) << r.out;
   EXPECT_TRUE(lines.contains("caption=Lagoral 1.0        Por Orvandel      Jul/2002            "
                              "orvandel@example.com"))
-      << report.str();
-  EXPECT_TRUE(lines.contains("focus=Button1")) << report.str();
-  EXPECT_TRUE(lines.contains("after-tab=edt1")) << report.str();
+      << r.out;
+  EXPECT_TRUE(lines.contains("focus=Button1")) << r.out;
+  EXPECT_TRUE(lines.contains("after-tab=edt1")) << r.out;
+}
+
+// Qt's own texts come from its Brazilian Portuguese translation (Debian's
+// qt6-translations-l10n), whatever the session's language.
+TEST(ApplicationProcess, EditBoxMenuIsPortugueseUnderAnEnglishSession) {
+  const Outcome r = RunProbe();
+  ASSERT_EQ(r.status, 0) << r.err;
+  QString menu;
+  for (const QString& line : Lines(r.out))
+    if (line.startsWith("menu=")) menu = line.mid(5);
+  QStringList items;  // without the shortcut after the tab
+  for (const QString& item : menu.split('|')) items << item.section('\t', 0, 0);
+  EXPECT_EQ(items, QStringList({"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
+                                "Selecionar tudo"}))
+      << menu.toStdString();
+}
+
+TEST(ApplicationProcess, CtrlQClosesTheWindowWithExitCodeZero) {
+  const Outcome r = RunProbe({"--close-with-ctrl-q"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Pressed with the focus in the length box, after one Tab.
+  EXPECT_TRUE(Lines(r.out).contains("after-tab=edt1")) << r.out;
+  EXPECT_TRUE(Lines(r.out).contains("after-ctrl-q=closed")) << r.out;
+}
+
+// Without any display: whatever opened a window would fail, so these answers
+// prove that none is opened.
+const std::map<std::string, std::string> kNoDisplay = {
+    {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+
+TEST(ApplicationProcess, HelpAndVersionAnswerWithoutAWindow) {
+  const struct {
+    const char* arg;
+    std::string out;
+  } cases[] = {
+      {"--version", "Lagoral " LAGORAL_VERSION "\n"},
+      {"--help", "Uso: lagoral [--help | --version]\n"},
+      {"-h", "Uso: lagoral [--help | --version]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg);
+    const Outcome r = RunProgram(LAGORAL_PROGRAM, {c.arg}, kNoDisplay);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+    EXPECT_EQ(r.err, "");
+    // An answer that cannot be written is a failure that says so.
+    const Outcome full = RunProgram(LAGORAL_PROGRAM, {c.arg}, kNoDisplay, "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "lagoral: erro ao escrever a saída: " + std::string(std::strerror(ENOSPC)) + "\n");
+  }
+}
+
+TEST(ApplicationProcess, NoDisplayIsToldPlainlyWithExitCodeOne) {
+  std::map<std::string, std::string> unreachable = kNoDisplay;
+  unreachable["DISPLAY"] = ":9876";  // nothing listens there
+  for (const auto& env : {kNoDisplay, unreachable}) {
+    SCOPED_TRACE(env.at("DISPLAY"));
+    const Outcome r = RunProgram(LAGORAL_PROGRAM, {}, env);
+    EXPECT_EQ(r.status, 1) << r.err;  // not Qt's abort (134)
+    EXPECT_NE(r.err.find("lagoral: não foi possível abrir a janela: não há tela disponível (DISPLAY=\"" +
+                         env.at("DISPLAY") + "\""),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 }  // namespace

@@ -2,19 +2,51 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QShortcut>
 #include <QStyle>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/system_locale.h"
 #include "lagoral/ui/application_title.h"
 #include "lagoral/ui/classic_look.h"
+#include "lagoral/ui/command_line.h"
 #include "lagoral/ui/form1.h"
 #include "lagoral/ui/system_locale_watcher.h"
 
 namespace lagoral::ui {
 
 namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends the process with abort() when its window system cannot be reached
+// (no display, or one that refuses us): say so plainly and end with 1 instead.
+void NoDisplayMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    qtMessages(type, context, message);
+    return;
+  }
+  std::fprintf(stderr,
+               "lagoral: não foi possível abrir a janela: não há tela disponível "
+               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n"
+               "lagoral: os mesmos resultados no terminal: lagoral-calc COMPRIMENTO LARGURA ALTURA\n",
+               qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// Qt's own texts (the edit boxes' context menu, the error box's button) in
+// the window's language, Brazilian Portuguese, whatever the system's is.
+void LoadQtTranslation(QTranslator& translator) {
+  if (translator.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+}
 
 QIcon ApplicationIcon() {
   QIcon icon(QStringLiteral(":/icons/MAINICON.ico"));
@@ -33,20 +65,30 @@ void ShowMainWindow(TForm1& form) {
 }  // namespace
 
 int RunApplication(int& argc, char** argv) {
+  if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+
   InitArithmetic();
   LoadDecimalMark();
 
+  qtMessages = qInstallMessageHandler(NoDisplayMessage);
   QApplication application(argc, argv);
+  qInstallMessageHandler(qtMessages);
+  QApplication::setApplicationVersion(QStringLiteral(LAGORAL_VERSION));
   // The title names the application on the desktop (the window class) and
   // captions every error box. It is not the display name, which Qt would
   // append to the main window's caption.
   QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.lagoral.Lagoral"));
+  QTranslator qtTexts;
+  LoadQtTranslation(qtTexts);
   InstallClassicLook();
   QApplication::setWindowIcon(ApplicationIcon());
   SystemLocaleWatcher settingsNotice(SystemLocaleFiles(), &LoadDecimalMark);
 
   TForm1 Form1;
+  // Ctrl+Q closes the window, as in other desktop calculators; no control is added.
+  QShortcut quit(QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1);
+  QObject::connect(&quit, &QShortcut::activated, &Form1, &QWidget::close);
   ShowMainWindow(Form1);
   return application.exec();
 }
