@@ -30,7 +30,8 @@ public:
 // short values the window shows most.
 const std::vector<Extended>& Values() {
   static const std::vector<Extended> values = [] {
-    std::vector<Extended> v = {72.0L, 1800.0L, 21.6L, 0.4L, 34.641016151377545869L, 1.0L / 3.0L, 2833.6000000009371433L};
+    std::vector<Extended> v = {
+        72.0L, 1800.0L, 21.6L, 0.4L, 34.641016151377545869L, 1.0L / 3.0L, 2833.6000000009371433L};
     std::mt19937_64 random(20021);
     std::uniform_real_distribution<double> significand(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 20);
@@ -77,7 +78,8 @@ void BM_SnprintfLg(benchmark::State& state) {
   const auto& values = Values();
   char text[64];
   for (auto _ : state)
-    for (const Extended v : values) benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
+    for (const Extended v : values)
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
 BENCHMARK(BM_SnprintfLg);

@@ -82,7 +82,8 @@ public:
   TableWriter() {
     // Aligned on the labels that fit a wide terminal; the two longest (fish
     // stocking) run past the column rather than push every line far right.
-    for (const auto& r : kResults) labelColumns_ = std::max(labelColumns_, std::min(Columns(LabelOf(r)), kMaxLabelColumns));
+    for (const auto& r : kResults)
+      labelColumns_ = std::max(labelColumns_, std::min(Columns(LabelOf(r)), kMaxLabelColumns));
   }
   void WriteResult(std::string_view name, std::string_view text) override {
     const ResultDescription* r = FindResult(name);
@@ -115,7 +116,8 @@ public:
 bool UsableDecimalMark(std::string_view value) {
   if (value.size() != 1) return false;
   const char c = value[0];
-  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' && c != 'e';
+  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' &&
+         c != 'e';
 }
 
 }  // namespace
@@ -146,7 +148,9 @@ int main(int argc, char** argv) {
       } else {
         value = arg.substr(std::strlen("--decimal-mark="));
       }
-      if (!UsableDecimalMark(value)) return Usage("--decimal-mark pede um caractere ASCII que não seja dígito, sinal, E ou espaço");
+      if (!UsableDecimalMark(value))
+        return Usage(
+            "--decimal-mark pede um caractere ASCII que não seja dígito, sinal, E ou espaço");
       mark = value[0];
       markGiven = true;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
@@ -155,7 +159,8 @@ int main(int argc, char** argv) {
       dimensions.push_back(arg);
     }
   }
-  if (dimensions.size() != 3) return Usage("são precisas três dimensões: comprimento, largura e altura");
+  if (dimensions.size() != 3)
+    return Usage("são precisas três dimensões: comprimento, largura e altura");
 
   InitArithmetic();
   if (markGiven)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14
   libgtest-dev libbenchmark-dev
   qt6-base-dev fonts-wine fonts-liberation2
   locales

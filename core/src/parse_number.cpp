@@ -47,7 +47,9 @@ public:
   SilentArithmeticScope& operator=(const SilentArithmeticScope&) = delete;
 
 private:
-  static bool Silent(std::uint16_t control) { return (control & kControlBits) == kSilentControlWord; }
+  static bool Silent(std::uint16_t control) {
+    return (control & kControlBits) == kSilentControlWord;
+  }
 
   std::uint16_t savedControl_;
   std::uint16_t savedStatus_;
@@ -59,8 +61,11 @@ std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++count) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                                          : lead >= 0xF0 && lead < 0xF5 ? 4 : 1;
+    std::size_t length = lead < 0x80                   ? 1
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 1;
     if (length > 1) {
       for (std::size_t j = 1; j < length; ++j) {
         if (i + j >= text.size() || (static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80) {
@@ -105,11 +110,13 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
   Extended m = 0.0L;
   bool mantissa = false;
   std::int64_t fractionDigits = 0;
-  for (; i < n && IsDigit(text[i]); ++i, mantissa = true) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+  for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
+    m = m * 10.0L + static_cast<Extended>(text[i] - '0');
   if (i < n && text[i] == mark) {
     ++i;
     mantissa = true;
-    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits)
+      m = m * 10.0L + static_cast<Extended>(text[i] - '0');
   }
 
   std::int64_t exponent = 0;
@@ -118,7 +125,8 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
     bool negativeExponent = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     // Digits are taken while the exponent is below 500, so at most 4999.
-    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i)
+      exponent = exponent * 10 + (text[i] - '0');
     if (negativeExponent) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;

@@ -22,8 +22,10 @@ constexpr std::string_view kTurtles = "Medidas para Tartarugas :";
 const std::array<ResultDescription, kResultCount> kResults = {{
     {"edtresul1", "", kDimensions, "Volume", "", "litros"},
     {"edtresul2", "", kDimensions, "Superfície", "", "cm ²"},
-    {"edtresul3", "", kFish, "Pela regra do 1 cm para cada 1 litro (peixes pequenos e médio)", "", "cm de Peixes"},
-    {"edtresul4", "", kFish, "Pela regra da superfície d'água (peixes pequenos e médios)", "", "cm de Peixes"},
+    {"edtresul3", "", kFish, "Pela regra do 1 cm para cada 1 litro (peixes pequenos e médio)", "",
+     "cm de Peixes"},
+    {"edtresul4", "", kFish, "Pela regra da superfície d'água (peixes pequenos e médios)", "",
+     "cm de Peixes"},
     {"edtresul5", "", kFilter, "Estimativa Mínima :", "", "Litros/Hora"},
     {"edtresul6", "", kFilter, "Estimativa Máxima :", "", "Litros/Hora"},
     {"edtresul7", "", kHeaters, "Regiões Quentes :", "", "watts"},

@@ -29,8 +29,9 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> content;
-  struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxLocaleFileSize) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::size_t>(st.st_size) <= kMaxLocaleFileSize) {
     std::string data(kMaxLocaleFileSize + 1, '\0');
     std::size_t got = 0;
     while (got < data.size()) {
@@ -63,8 +64,8 @@ std::string_view Trim(std::string_view s) {
 bool IsLocaleName(std::string_view name) {
   if (name.empty() || name.size() > kMaxLocaleNameLength) return false;
   for (const char c : name) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '.' || c == '-' || c == '@';
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '.' || c == '-' || c == '@';
     if (!ok) return false;
   }
   return true;
@@ -84,7 +85,8 @@ std::optional<std::string> NumericLocaleOf(std::string_view content) {
     if (eq == std::string_view::npos) continue;
     const std::string_view key = Trim(line.substr(0, eq));
     std::string_view value = Trim(line.substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
       value = value.substr(1, value.size() - 2);
     if (key == "LANG") lang = std::string(value);
     if (key == "LC_NUMERIC") numeric = std::string(value);
@@ -100,7 +102,8 @@ char DecimalMarkOfLocale(const std::string& name) {
   if (loc == static_cast<locale_t>(nullptr)) return '.';
   const char* radix = ::nl_langinfo_l(RADIXCHAR, loc);
   char mark = '.';
-  if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
+  if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
+      static_cast<unsigned char>(radix[0]) < 0x80)
     mark = radix[0];
   ::freelocale(loc);
   return mark;
@@ -108,7 +111,9 @@ char DecimalMarkOfLocale(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> SystemLocaleFiles() { return {"/etc/locale.conf", "/etc/default/locale"}; }
+std::vector<std::filesystem::path> SystemLocaleFiles() {
+  return {"/etc/locale.conf", "/etc/default/locale"};
+}
 
 char DecimalMarkFromLocaleFiles(std::span<const std::filesystem::path> files) {
   for (const auto& file : files) {

@@ -75,13 +75,15 @@ TEST(LagoralCalc, TsvIsNameTabTextPerResultInRunOrder) {
   const Outcome r = RunCalc({"--tsv", "--decimal-mark", ",", "60", "30", "40"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "edtresul1\t72\nedtresul2\t1800\nedtresul3\t72\nedtresul4\t60\nedtresul5\t360\nedtresul6\t720\n"
-            "edtresul7\t36\nedtresul8\t72\nedtresul9\t21,6\nedtresul10\t7,2\nedtresul11\t21,6\nedtresul12\t21,6\n"
-            "edtresul13\t43,2\nedtresul14\t64,8\nedtresul15\t14,4\nedtresul16\t7,2\nedtresul17\t61,2\n"
-            "edtresul19\t1,08\nedtresul20\t1,44\nedtresul21\t7,2\nedtresul22\t36\nedtresul23\t600\n"
-            "edtresul26\t34,6410161513775\nedtresul27\t17,3205080756888\nedtresul25\t72\nedtresul24\t2,25\n"
-            "edtresul29\t1\nedtresul28\t0,4\n");
+  EXPECT_EQ(
+      r.out,
+      "edtresul1\t72\nedtresul2\t1800\nedtresul3\t72\nedtresul4\t60\nedtresul5\t360\n"
+      "edtresul6\t720\nedtresul7\t36\nedtresul8\t72\nedtresul9\t21,6\nedtresul10\t7,2\n"
+      "edtresul11\t21,6\nedtresul12\t21,6\nedtresul13\t43,2\nedtresul14\t64,8\nedtresul15\t14,4\n"
+      "edtresul16\t7,2\nedtresul17\t61,2\nedtresul19\t1,08\nedtresul20\t1,44\nedtresul21\t7,2\n"
+      "edtresul22\t36\nedtresul23\t600\nedtresul26\t34,6410161513775\n"
+      "edtresul27\t17,3205080756888\nedtresul25\t72\nedtresul24\t2,25\nedtresul29\t1\n"
+      "edtresul28\t0,4\n");
 }
 
 TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
@@ -95,7 +97,9 @@ TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
   EXPECT_NE(lines[27].find("adultas"), std::string::npos) << lines[27];
   EXPECT_TRUE(lines[27].ends_with(" 0.629688888889097")) << lines[27];
   // The texts of "Volume" and "Vol. Real" end in the same column.
-  const auto end = [](const std::string& line, const std::string& text) { return line.find(text) + text.size(); };
+  const auto end = [](const std::string& line, const std::string& text) {
+    return line.find(text) + text.size();
+  };
   EXPECT_EQ(end(lines[0], "129.495520000076"), end(lines[16], "110.071192000064"));
 }
 
@@ -114,7 +118,9 @@ TEST(LagoralCalc, ErrorKeepsEarlierLinesThenMessageWithPeriod) {
       {{"60", "30", "  4 0 "}, 0, "'  4 0 ' is not a valid floating point value.\n"},
       {{"60", "30", "2e38"}, 0, "Floating point overflow.\n"},
       {{std::string(100000, 'x'), "30", "40"}, 0, "Format result longer than 4096 characters.\n"},
-      {{"1" + std::string(100000, '0'), "30", "40"}, 0, "Format result longer than 4096 characters.\n"},
+      {{"1" + std::string(100000, '0'), "30", "40"},
+       0,
+       "Format result longer than 4096 characters.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0].substr(0, 20) + " " + c.args[1] + " " + c.args[2].substr(0, 20));
@@ -183,6 +189,7 @@ TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
   const struct {
     std::string input, shown;
   } cases[] = {
+      // clang-format off
       {"\x1b]0;X\x07", "\\x1b]0;X\\x07"},                        // set the terminal's title
       {"\x1b[2J\x1b[H", "\\x1b[2J\\x1b[H"},                        // clear the screen
       {"1\x08\x08\x7f", "1\\x08\\x08\\x7f"},                        // backspace, DEL
@@ -191,6 +198,7 @@ TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
       {"\x9b" "2J\xff\xc3", "\\x9b2J\\xff\\xc3"},                      // not UTF-8 at all
       {"\xed\xa0\x80\xe0\x80\xaf", "\\xed\\xa0\\x80\\xe0\\x80\\xaf"},  // surrogate, overlong
       {"água ç € 🐢 \\x1b", "água ç € 🐢 \\x1b"},                  // printable: as typed
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -220,8 +228,8 @@ TEST(LagoralCalc, FailedWriteIsToldOnStderrWithStatusOne) {
     SCOPED_TRACE(c.args[0]);
     const Outcome r = RunCalc(c.args, "/dev/full");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lagoral-calc: erro ao escrever a saída: " + std::string(std::strerror(ENOSPC)) +
-                         "\n" + c.messageAfter);
+    EXPECT_EQ(r.err, "lagoral-calc: erro ao escrever a saída: " +
+                         std::string(std::strerror(ENOSPC)) + "\n" + c.messageAfter);
   }
 }
 

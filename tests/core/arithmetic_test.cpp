@@ -46,15 +46,20 @@ TEST_F(Arithmetic, FaultsRaiseTheirErrorWithItsMessage) {
   const Extended huge = std::numeric_limits<Extended>::max();
   const Extended signalling = MakeExtended(false, 0x7FFF, 0xA000000000000000);
   const FaultCase cases[] = {
-      {"1 / 0", [] { return Div(1.0L, 0.0L); }, typeid(EZeroDivide), "Floating point division by zero"},
-      {"-5 / -0", [] { return Div(-5.0L, -0.0L); }, typeid(EZeroDivide), "Floating point division by zero"},
-      {"0 / 0", [] { return Div(0.0L, 0.0L); }, typeid(EInvalidOp), "Invalid floating point operation"},
-      {"sqrt(-1)", [] { return Sqrt(-1.0L); }, typeid(EInvalidOp), "Invalid floating point operation"},
-      {"sqrt(-smallest denormal)", [] { return Sqrt(MakeExtended(true, 0, 1)); }, typeid(EInvalidOp),
+      {"1 / 0", [] { return Div(1.0L, 0.0L); }, typeid(EZeroDivide),
+       "Floating point division by zero"},
+      {"-5 / -0", [] { return Div(-5.0L, -0.0L); }, typeid(EZeroDivide),
+       "Floating point division by zero"},
+      {"0 / 0", [] { return Div(0.0L, 0.0L); }, typeid(EInvalidOp),
        "Invalid floating point operation"},
+      {"sqrt(-1)", [] { return Sqrt(-1.0L); }, typeid(EInvalidOp),
+       "Invalid floating point operation"},
+      {"sqrt(-smallest denormal)", [] { return Sqrt(MakeExtended(true, 0, 1)); },
+       typeid(EInvalidOp), "Invalid floating point operation"},
       {"signalling NaN operand", [&] { return Mul(signalling, 1.0L); }, typeid(EInvalidOp),
        "Invalid floating point operation"},
-      {"huge * huge", [&] { return Mul(huge, huge); }, typeid(EOverflow), "Floating point overflow"},
+      {"huge * huge", [&] { return Mul(huge, huge); }, typeid(EOverflow),
+       "Floating point overflow"},
       {"huge / 0.5", [&] { return Div(huge, 0.5L); }, typeid(EOverflow), "Floating point overflow"},
   };
   for (const FaultCase& c : cases) {
@@ -81,9 +86,11 @@ TEST_F(Arithmetic, SilentConditionsGiveTheirValue) {
   EXPECT_TRUE(SameExtended(Sqrt(-0.0L), -0.0L));
   EXPECT_TRUE(SameExtended(Sqrt(0.0L), 0.0L));
   EXPECT_TRUE(SameExtended(Div(0.0L, 5.0L), 0.0L));
-  EXPECT_TRUE(SameExtended(Mul(smallest, smallest), 0.0L));                    // underflow
-  EXPECT_TRUE(SameExtended(Mul(smallest, 0.5L), MakeExtended(false, 0, 0x4000000000000000)));  // denormal result
-  EXPECT_TRUE(SameExtended(Mul(denormal, 2.0L), MakeExtended(false, 0, 0x0000000000000200)));  // denormal operand
+  EXPECT_TRUE(SameExtended(Mul(smallest, smallest), 0.0L));  // underflow
+  EXPECT_TRUE(SameExtended(Mul(smallest, 0.5L),
+                           MakeExtended(false, 0, 0x4000000000000000)));  // denormal result
+  EXPECT_TRUE(SameExtended(Mul(denormal, 2.0L),
+                           MakeExtended(false, 0, 0x0000000000000200)));  // denormal operand
   EXPECT_TRUE(SameExtended(Mul(-2.0L, 0.0L), -0.0L));
 }
 

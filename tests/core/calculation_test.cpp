@@ -9,11 +9,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "example_tanks.h"
 #include "lagoral/arithmetic.h"
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
 #include "lagoral/number_text.h"
-#include "example_tanks.h"
 #include "test_support.h"
 
 namespace lagoral {
@@ -28,15 +28,16 @@ using test::WithMark;
 
 // The result boxes in the order the run fills them (there is no box 18).
 constexpr std::array<std::string_view, 28> kOrder = {
-    "edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",
-    "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12", "edtresul13", "edtresul14",
-    "edtresul15", "edtresul16", "edtresul17", "edtresul19", "edtresul20", "edtresul21", "edtresul22",
-    "edtresul23", "edtresul26", "edtresul27", "edtresul25", "edtresul24", "edtresul29", "edtresul28",
+    "edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",
+    "edtresul7",  "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12",
+    "edtresul13", "edtresul14", "edtresul15", "edtresul16", "edtresul17", "edtresul19",
+    "edtresul20", "edtresul21", "edtresul22", "edtresul23", "edtresul26", "edtresul27",
+    "edtresul25", "edtresul24", "edtresul29", "edtresul28",
 };
 
 // Results computed from L × W only; the two terrarium sides; all others use the volume.
-const std::set<std::string_view> kSurfaceResults = {"edtresul2",  "edtresul4",  "edtresul22", "edtresul23",
-                                                    "edtresul24", "edtresul29", "edtresul28"};
+const std::set<std::string_view> kSurfaceResults = {
+    "edtresul2", "edtresul4", "edtresul22", "edtresul23", "edtresul24", "edtresul29", "edtresul28"};
 const std::set<std::string_view> kSideResults = {"edtresul26", "edtresul27"};
 
 // Results with the same formula.
@@ -99,14 +100,16 @@ TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
   for (const char mark : {',', '.'}) {
     DecimalMarkScope scope(mark);
     for (const auto& tank : tanks) {
-      SCOPED_TRACE(::testing::Message() << tank.length << " x " << tank.width << " x " << tank.height << " with '"
-                                        << mark << "'");
+      SCOPED_TRACE(::testing::Message() << tank.length << " x " << tank.width << " x "
+                                        << tank.height << " with '" << mark << "'");
       Boxes boxes;
-      RunCalculation(WithMark(tank.length, mark), WithMark(tank.width, mark), WithMark(tank.height, mark), boxes);
+      RunCalculation(WithMark(tank.length, mark), WithMark(tank.width, mark),
+                     WithMark(tank.height, mark), boxes);
       ASSERT_EQ(boxes.log.size(), kOrder.size());
       for (std::size_t i = 0; i < kOrder.size(); ++i) {
         EXPECT_EQ(boxes.log[i], kOrder[i]);
-        EXPECT_EQ(boxes.text[std::string(kOrder[i])], WithMark(std::string(tank.texts[i]), mark)) << kOrder[i];
+        EXPECT_EQ(boxes.text[std::string(kOrder[i])], WithMark(std::string(tank.texts[i]), mark))
+            << kOrder[i];
       }
     }
   }
@@ -130,7 +133,8 @@ struct FailureCase {
 };
 
 TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
-  const Real6 s60 = R6(0x86, 0, 0, 0, 0, 0x70), s30 = R6(0x85, 0, 0, 0, 0, 0x70), s40 = R6(0x86, 0, 0, 0, 0, 0x20);
+  const Real6 s60 = R6(0x86, 0, 0, 0, 0, 0x70), s30 = R6(0x85, 0, 0, 0, 0, 0x70),
+              s40 = R6(0x86, 0, 0, 0, 0, 0x20);
   const Real6 zero{};
   const Real6 pL = kPreviousLength, pW = kPreviousWidth, pH = kPreviousHeight;
   const std::type_info& convert = typeid(EConvertError);
@@ -156,7 +160,8 @@ TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
   };
   DecimalMarkScope scope(',');
   for (const FailureCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "\"" << c.length << "\" x \"" << c.width << "\" x \"" << c.height << "\"");
+    SCOPED_TRACE(::testing::Message()
+                 << "\"" << c.length << "\" x \"" << c.width << "\" x \"" << c.height << "\"");
     StorePreviousDimensions();
     Boxes boxes;
     try {
@@ -190,11 +195,13 @@ TEST_F(Calculation, SignsOfTheResults) {
   const struct {
     const char *length, *width, *height, *volume, *surface;
   } cases[] = {
+      // clang-format off
       {"60", "30", "0", "0", ""},       // height 0 is no error
       {"-60", "30", "40", "-", "-"},
       {"60", "-30", "-40", "", "-"},
       {"60", "-30", "0", "0", "-"},     // a negative zero is written "0"
       {"-60", "-30", "-0", "0", ""},
+      // clang-format on
   };
   DecimalMarkScope scope(',');
   for (const auto& c : cases) {
@@ -205,8 +212,11 @@ TEST_F(Calculation, SignsOfTheResults) {
     for (std::size_t i = 0; i < kOrder.size(); ++i) {
       const std::string plain(kTank60x30x40[i]);
       const std::string_view name = kOrder[i];
-      const std::string_view sign = kSideResults.contains(name) ? "" : kSurfaceResults.contains(name) ? c.surface : c.volume;
-      EXPECT_EQ(boxes.text[std::string(name)], sign == "0" ? "0" : std::string(sign) + plain) << name;
+      const std::string_view sign = kSideResults.contains(name)      ? ""
+                                    : kSurfaceResults.contains(name) ? c.surface
+                                                                     : c.volume;
+      EXPECT_EQ(boxes.text[std::string(name)], sign == "0" ? "0" : std::string(sign) + plain)
+          << name;
     }
   }
 }
@@ -249,7 +259,8 @@ TEST_F(Calculation, EveryStepOfAFormulaShowsInSomeTank) {
     SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
     Boxes boxes;
     RunCalculation(c.length, c.width, c.height, boxes);
-    for (const std::string& name : SameFormulaAs(c.name)) EXPECT_EQ(boxes.text[name], c.text) << name;
+    for (const std::string& name : SameFormulaAs(c.name))
+      EXPECT_EQ(boxes.text[name], c.text) << name;
   }
 }
 
@@ -272,7 +283,8 @@ TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
       // A zero width or length: the rows compared below come before the fault.
     }
     for (const auto& group : kSameFormula)
-      for (const std::string& name : group) EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
+      for (const std::string& name : group)
+        EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
     if (HasFailure()) break;
   }
 }

@@ -32,7 +32,9 @@ struct WholeNumber {
   int BitLength() const {
     return static_cast<int>(32 * (limbs.size() - 1)) + (32 - __builtin_clz(limbs.back()));
   }
-  bool Bit(int i) const { return i >= 0 && (limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1; }
+  bool Bit(int i) const {
+    return i >= 0 && (limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1;
+  }
   bool AnyBitBelow(int i) const {
     for (int j = 0; j < i; ++j)
       if (Bit(j)) return true;
@@ -63,10 +65,12 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
       EXPECT_TRUE(SameExtended(kSmallPowersOfTen[static_cast<std::size_t>(n)], power.Nearest()));
     }
     if (n % 32 == 0 && n / 32 >= 1 && n / 32 <= 15) {
-      EXPECT_TRUE(SameExtended(kMiddlePowersOfTen[static_cast<std::size_t>(n / 32 - 1)], power.Nearest()));
+      EXPECT_TRUE(
+          SameExtended(kMiddlePowersOfTen[static_cast<std::size_t>(n / 32 - 1)], power.Nearest()));
     }
     if (n % 512 == 0 && n / 512 >= 1) {
-      EXPECT_TRUE(SameExtended(kLargePowersOfTen[static_cast<std::size_t>(n / 512 - 1)], power.Nearest()));
+      EXPECT_TRUE(
+          SameExtended(kLargePowersOfTen[static_cast<std::size_t>(n / 512 - 1)], power.Nearest()));
     }
   }
 }
@@ -74,7 +78,8 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
 // The extended nearest to 1/n, ties to even.
 Extended NearestReciprocal(unsigned n) {
   int k = 63;  // 1/n = q · 2^-k with 2^63 <= q < 2^64
-  while ((static_cast<unsigned __int128>(1) << k) / n < (static_cast<unsigned __int128>(1) << 63)) ++k;
+  while ((static_cast<unsigned __int128>(1) << k) / n < (static_cast<unsigned __int128>(1) << 63))
+    ++k;
   const unsigned __int128 numerator = static_cast<unsigned __int128>(1) << k;
   auto q = static_cast<std::uint64_t>(numerator / n);
   const auto r = static_cast<std::uint64_t>(numerator % n);
@@ -87,7 +92,7 @@ TEST(ReciprocalConstants, EachIsTheNearestExtendedToItsFraction) {
   const struct {
     unsigned n;
     Extended constant;
-  } cases[] = {{1000, r1000}, {30, r30}, {10, r10},     {100, r100},  {50, r50},
+  } cases[] = {{1000, r1000}, {30, r30},   {10, r10},     {100, r100},  {50, r50},
                {3, r3},       {800, r800}, {1800, r1800}, {4500, r4500}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -118,7 +123,8 @@ TEST(ScaleByPowerOfTen, AppliesTheFactorsInOrderEachRounded) {
   // Beyond the tables: zero below, infinity above, whatever x is.
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1e4000L, -5120), 0.0L));
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1.0L, -1000000), 0.0L));
-  EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1e-4000L, 5120), std::numeric_limits<Extended>::infinity()));
+  EXPECT_TRUE(
+      SameExtended(ScaleByPowerOfTen(1e-4000L, 5120), std::numeric_limits<Extended>::infinity()));
   // Just inside: 10^-5119 is three quotients, so 10^4000 survives it.
   EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
 }

@@ -98,7 +98,9 @@ struct Decimal {
   int x = 0;
 };
 
-bool AllDigits(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
+bool AllDigits(const std::string& s) {
+  return s.find_first_not_of("0123456789") == std::string::npos;
+}
 
 // Reads a finite non-zero text strictly: the scientific form exactly when x is
 // outside -3..15, the fixed form otherwise, no superfluous zeros or signs.
@@ -111,14 +113,16 @@ std::optional<Decimal> ReadLayout(std::string text, char mark) {
   const std::size_t e = text.find('E');
   const std::size_t m = text.find(mark);
   std::string integer = text.substr(0, std::min(m, e));
-  std::string fraction = m == std::string::npos ? "" : text.substr(m + 1, e == std::string::npos ? e : e - m - 1);
+  std::string fraction =
+      m == std::string::npos ? "" : text.substr(m + 1, e == std::string::npos ? e : e - m - 1);
   if (integer.empty() || !AllDigits(integer) || !AllDigits(fraction)) return std::nullopt;
   if (m != std::string::npos && (fraction.empty() || fraction.back() == '0')) return std::nullopt;
   if (e != std::string::npos) {
     std::string exponent = text.substr(e + 1);
     const bool negativeExponent = !exponent.empty() && exponent[0] == '-';
     if (negativeExponent) exponent.erase(0, 1);
-    if (exponent.empty() || !AllDigits(exponent) || exponent[0] == '0' || exponent.size() > 4) return std::nullopt;
+    if (exponent.empty() || !AllDigits(exponent) || exponent[0] == '0' || exponent.size() > 4)
+      return std::nullopt;
     if (integer.size() != 1 || integer[0] == '0') return std::nullopt;
     d.digits = integer + fraction;
     d.x = (negativeExponent ? -std::atoi(exponent.c_str()) : std::atoi(exponent.c_str())) + 1;
@@ -160,7 +164,8 @@ std::optional<Decimal> ReadLayout(std::string text, char mark) {
   };
   const auto down = candidate(head, x), up = candidate(head + 1, x);
   const std::int64_t fromHalf = static_cast<std::int64_t>(rest) - 5'000'000'000;
-  const bool mayBeDown = fromHalf < 30'000'000, mayBeUp = fromHalf > -30'000'000;
+  const bool mayBeDown = fromHalf < 30'000'000;
+  const bool mayBeUp = fromHalf > -30'000'000;
   const auto got = std::make_pair(d.digits, d.x);
   if ((mayBeDown && got == down) || (mayBeUp && got == up)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "exact " << exact << ": got 0." << d.digits << "E" << d.x;
@@ -209,12 +214,14 @@ TEST(FormatNumber, EveryFiniteValueIsItsFifteenDigitRounding) {
       // scientific form, read by the C library.
       const int digits = 1 + static_cast<int>(random() % 18);
       std::string text = (random() & 1) ? "-" : "";
-      for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + (k == 0 ? 1 + random() % 9 : random() % 10));
+      for (int k = 0; k < digits; ++k)
+        text += static_cast<char>('0' + (k == 0 ? 1 + random() % 9 : random() % 10));
       text += "e" + std::to_string(static_cast<int>(random() % 30) - 10 - digits);
       value = std::strtold(text.c_str(), nullptr);
     }
-    SCOPED_TRACE(::testing::Message() << "value " << static_cast<double>(value) << " bits "
-                                      << BitsOf(value).signAndExponent << ":" << BitsOf(value).significand);
+    SCOPED_TRACE(::testing::Message()
+                 << "value " << static_cast<double>(value) << " bits "
+                 << BitsOf(value).signAndExponent << ":" << BitsOf(value).significand);
     ExpectCorrectText(value, '.');
     if (HasFailure()) break;  // one failing value is enough to read
   }
@@ -223,8 +230,9 @@ TEST(FormatNumber, EveryFiniteValueIsItsFifteenDigitRounding) {
 TEST(FormatNumber, UnnormalsAreNotNumbers) {
   // No integer bit with an exponent field other than 0 or 7FFF: the unit
   // rejects such a pattern as an invalid operand.
-  for (const Extended value : {MakeExtended(false, 0x3FFF, 0x4000000000000000), MakeExtended(true, 0x4100, 0),
-                               MakeExtended(false, 0x0001, 0x7FFFFFFFFFFFFFFF)}) {
+  for (const Extended value :
+       {MakeExtended(false, 0x3FFF, 0x4000000000000000), MakeExtended(true, 0x4100, 0),
+        MakeExtended(false, 0x0001, 0x7FFFFFFFFFFFFFFF)}) {
     EXPECT_EQ(FormatNumber(value), "NAN");
   }
 }

@@ -106,16 +106,19 @@ TEST(ParseNumber, HugeTextsEndWithoutHanging) {
   const std::string zeros(1'000'000, '0');
   EXPECT_TRUE(SameExtended(ParseNumber("0," + zeros + "1"), 0.0L));  // 10^-1000001 scales to zero
   EXPECT_TRUE(SameExtended(ParseNumber(zeros + "7"), 7.0L));
-  EXPECT_EQ(ErrorOf(std::string(1'000'000, '9')), "Format result longer than 4096 characters");  // overflow
+  EXPECT_EQ(ErrorOf(std::string(1'000'000, '9')),
+            "Format result longer than 4096 characters");  // overflow
   EXPECT_EQ(ErrorOf("1" + std::string(4933, '0')), "Format result longer than 4096 characters");
   EXPECT_EQ(ErrorOf("1" + std::string(4931, '0')), "");  // 10^4931 still fits
 }
 
 TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
   const std::string rejected[] = {
+      // clang-format off
       "", "   ", "-", "+", "E5", "e5", "-E1", "E", ",,",
       "1.5", "1.000", "1 000", "1,2,3", "1,,2",
-      "\t1", "1\t", "1 E5", "1E 5", "1E5 5", "- 5", "--5", "+-5", "0x10", "1E--5", "1E5,", "1e5e", "1E+-5",
+      "\t1", "1\t", "1 E5", "1E 5", "1E5 5", "- 5", "--5", "+-5", "0x10",
+      "1E--5", "1E5,", "1e5e", "1E+-5",
       "1E5000",  // the exponent stops at 500 and leaves a digit over
       "1E-5000", "1E4990",
       "1E4999",  // overflow
@@ -125,6 +128,7 @@ TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
       "\xD9\xA1", "\xEF\xBC\x91",        // other scripts' digits
       "1\xC3\xA7", "\xFF", "1\x80",      // non-ASCII and broken UTF-8
       "'1'", "\"1\"", "1'000", "1_000", "∞", "INF", "NAN", "1,5€",
+      // clang-format on
   };
   DecimalMarkScope scope(',');
   for (const std::string& text : rejected) {
@@ -185,8 +189,8 @@ TEST(ParseNumber, RaisesOnlyConvertErrors) {
 // Runs ParseNumber on a number and on a non-number under the given unit
 // setting and checks that the setting and the flags are as they were.
 void ExpectUnitUntouched(std::uint16_t control, bool staleZeroDivide) {
-  SCOPED_TRACE(::testing::Message() << "control word " << std::hex << control << ", stale flag "
-                                    << staleZeroDivide);
+  SCOPED_TRACE(::testing::Message()
+               << "control word " << std::hex << control << ", stale flag " << staleZeroDivide);
   InitArithmetic();
   if (staleZeroDivide) {
     volatile Extended zero = 0.0L;
@@ -241,7 +245,8 @@ TEST(ParseNumber, LeavesTheCallersUnitAsItFoundIt) {
 
 TEST(ParseNumber, IgnoresTheCLibraryLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr) GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
+  if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr)
+    GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
   {
     DecimalMarkScope scope('.');
     EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));

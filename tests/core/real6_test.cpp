@@ -45,7 +45,8 @@ TEST(Real6, StoreWritesTheSixBytes) {
       {"-(2 - 2^-41)", -(2.0L - Pow2(-41)), R6(0x82, 0, 0, 0, 0, 0x80)},
       {"largest", largest, R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
       {"-largest", -largest, R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
-      {"2^127 - 2^86 - 2^64", Pow2(127) - Pow2(86) - Pow2(64), R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
+      {"2^127 - 2^86 - 2^64", Pow2(127) - Pow2(86) - Pow2(64),
+       R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
       {"smallest 2^-128", Pow2(-128), R6(0x01, 0, 0, 0, 0, 0)},
       {"2^-128 - 2^-169 rounds up", Pow2(-128) - Pow2(-169), R6(0x01, 0, 0, 0, 0, 0)},
       // Below the range nothing of the value, not even its sign, is kept.
@@ -73,9 +74,12 @@ TEST(Real6, LoadWidensExactly) {
   const LoadCase cases[] = {
       {"1", R6(0x81, 0, 0, 0, 0, 0), 1.0L},
       {"-0.5", R6(0x80, 0, 0, 0, 0, 0x80), -0.5L},
-      {"0.1 as stored", R6(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C), 0.1000000000000227373675443232059478759765625L},
-      {"30.3 as stored", R6(0x85, 0x66, 0x66, 0x66, 0x66, 0x72), 30.2999999999883584678173065185546875L},
-      {"largest", R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F), 170141183460314489226776631181521715200.0L},
+      {"0.1 as stored", R6(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C),
+       0.1000000000000227373675443232059478759765625L},
+      {"30.3 as stored", R6(0x85, 0x66, 0x66, 0x66, 0x66, 0x72),
+       30.2999999999883584678173065185546875L},
+      {"largest", R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F),
+       170141183460314489226776631181521715200.0L},
       {"smallest", R6(0x01, 0, 0, 0, 0, 0), Pow2(-128)},
       {"1 + 2^-32", R6(0x81, 0x80, 0, 0, 0, 0), 1.0L + Pow2(-32)},
       // Byte 0 = 0 is +0 whatever the other bytes hold.

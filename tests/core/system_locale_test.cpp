@@ -44,9 +44,12 @@ protected:
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     // The "," locale is compiled into the build tree and found through LOCPATH.
-    if (std::getenv("LOCPATH") == nullptr) GTEST_SKIP() << "run through ctest: LOCPATH names the test locales";
-    const locale_t brazil = ::newlocale(LC_NUMERIC_MASK, "pt_BR.UTF-8", static_cast<locale_t>(nullptr));
-    ASSERT_NE(brazil, static_cast<locale_t>(nullptr)) << "pt_BR.UTF-8 not under LOCPATH=" << std::getenv("LOCPATH");
+    if (std::getenv("LOCPATH") == nullptr)
+      GTEST_SKIP() << "run through ctest: LOCPATH names the test locales";
+    const locale_t brazil =
+        ::newlocale(LC_NUMERIC_MASK, "pt_BR.UTF-8", static_cast<locale_t>(nullptr));
+    ASSERT_NE(brazil, static_cast<locale_t>(nullptr))
+        << "pt_BR.UTF-8 not under LOCPATH=" << std::getenv("LOCPATH");
     ::freelocale(brazil);
   }
   void TearDown() override {
@@ -59,17 +62,10 @@ protected:
     for (const LocaleFile& file : files) {
       const fs::path path = dir_ / ("file" + std::to_string(++count_));
       switch (file.kind) {
-        case Kind::kText:
-          std::ofstream(path, std::ios::binary) << file.content;
-          break;
-        case Kind::kMissing:
-          break;
-        case Kind::kDirectory:
-          fs::create_directory(path);
-          break;
-        case Kind::kFifo:
-          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-          break;
+        case Kind::kText: std::ofstream(path, std::ios::binary) << file.content; break;
+        case Kind::kMissing: break;
+        case Kind::kDirectory: fs::create_directory(path); break;
+        case Kind::kFifo: EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
       }
       paths.push_back(path);
     }
@@ -91,11 +87,17 @@ TEST_F(DecimalMarkLookup, FindsTheSystemLocaleAndItsSeparator) {
       {"LANG without a final newline", {Text("LANG=pt_BR.UTF-8")}, ','},
       {"C.UTF-8", {Text("LANG=C.UTF-8\n")}, '.'},
       {"LC_NUMERIC wins over LANG", {Text("LC_NUMERIC=pt_BR.UTF-8\nLANG=C.UTF-8\n")}, ','},
-      {"LC_NUMERIC wins over LANG, either order", {Text("LANG=pt_BR.UTF-8\nLC_NUMERIC=C.UTF-8\n")}, '.'},
-      {"other categories do not count", {Text("LC_TIME=pt_BR.UTF-8\nLC_MONETARY=pt_BR.UTF-8\n")}, '.'},
+      {"LC_NUMERIC wins over LANG, either order",
+       {Text("LANG=pt_BR.UTF-8\nLC_NUMERIC=C.UTF-8\n")},
+       '.'},
+      {"other categories do not count",
+       {Text("LC_TIME=pt_BR.UTF-8\nLC_MONETARY=pt_BR.UTF-8\n")},
+       '.'},
       {"double quotes", {Text("LANG=\"pt_BR.UTF-8\"\n")}, ','},
       {"single quotes", {Text("LC_NUMERIC='pt_BR.UTF-8'\n")}, ','},
-      {"comments", {Text("# LANG=C.UTF-8\n#LC_NUMERIC=C.UTF-8\nLANG=pt_BR.UTF-8\n# LANG=C.UTF-8\n")}, ','},
+      {"comments",
+       {Text("# LANG=C.UTF-8\n#LC_NUMERIC=C.UTF-8\nLANG=pt_BR.UTF-8\n# LANG=C.UTF-8\n")},
+       ','},
       {"commented out", {Text("#LANG=pt_BR.UTF-8\n")}, '.'},
       {"export", {Text("export LANG=pt_BR.UTF-8\n")}, ','},
       {"CRLF lines", {Text("LANG=pt_BR.UTF-8\r\n")}, ','},

@@ -23,7 +23,8 @@ inline ::testing::AssertionResult SameExtended(Extended actual, Extended expecte
   char text[160];
   std::snprintf(text, sizeof text, "got %04X:%016llX (%.21Lg), expected %04X:%016llX (%.21Lg)",
                 unsigned{a.signAndExponent}, static_cast<unsigned long long>(a.significand), actual,
-                unsigned{b.signAndExponent}, static_cast<unsigned long long>(b.significand), expected);
+                unsigned{b.signAndExponent}, static_cast<unsigned long long>(b.significand),
+                expected);
   return ::testing::AssertionFailure() << text;
 }
 
@@ -37,8 +38,8 @@ inline Real6 R6(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t 
 
 inline std::string Hex(const Real6& r) {
   char text[24];
-  std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", r.bytes[0], r.bytes[1], r.bytes[2], r.bytes[3],
-                r.bytes[4], r.bytes[5]);
+  std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", r.bytes[0], r.bytes[1],
+                r.bytes[2], r.bytes[3], r.bytes[4], r.bytes[5]);
   return text;
 }
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "lagoral/arithmetic.h"
@@ -39,10 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = ParseNumber(text);
   } catch (const EConvertError&) {
-    if (ReadControlWord() != control || StatusFlags() != 0) Fail("unit state changed by a rejected text", text);
+    if (ReadControlWord() != control || StatusFlags() != 0)
+      Fail("unit state changed by a rejected text", text);
     return 0;
   }
-  if (ReadControlWord() != control || StatusFlags() != 0) Fail("unit state changed by an accepted text", text);
+  if (ReadControlWord() != control || StatusFlags() != 0)
+    Fail("unit state changed by an accepted text", text);
 
   if (!std::isnormal(value)) return 0;
   const std::string written = FormatNumber(value);
@@ -59,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // unit of the 18th digit comes on top (1.00000036446766499905E20 is written
   // 1,00000036446767E20); the rest is the few roundings of the scaling.
   const Extended error = std::fabs(back - value);
-  if (!(error <= std::fabs(value) * 0.5006e-14L)) Fail("written text is not the value to 15 digits", written);
+  if (!(error <= std::fabs(value) * 0.5006e-14L))
+    Fail("written text is not the value to 15 digits", written);
   ClearArithmeticFlags();
   return 0;
 }

@@ -39,8 +39,8 @@ std::string Slurp(const char* path) {
 // empty value removes the variable); its standard output goes to stdoutFile
 // when one is given.
 Outcome RunProgram(const char* program, const std::vector<std::string>& args,
-            const std::map<std::string, std::string>& env = {},
-            const char* stdoutFile = nullptr) {
+                   const std::map<std::string, std::string>& env = {},
+                   const char* stdoutFile = nullptr) {
   std::vector<std::string> environment;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -85,7 +85,8 @@ Outcome RunProgram(const char* program, const std::vector<std::string>& args,
 // The window program with its start-up probe, under an English session: Qt's
 // texts must still be Portuguese.
 Outcome RunProbe(const std::vector<std::string>& args = {}) {
-  return RunProgram(LAGORAL_PROBE, args, {{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", "en"}});
+  return RunProgram(LAGORAL_PROBE, args,
+                    {{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", "en"}});
 }
 
 QStringList Lines(const std::string& text) {
@@ -99,8 +100,9 @@ TEST(ApplicationProcess, StartsWithTitleIconFocusAndEndsWithZeroWhenClosed) {
   // The probe's file is LAGORAL.PROBE: the title rule gives "Lagoral".
   EXPECT_TRUE(lines.contains("title=Lagoral")) << r.out;
   EXPECT_TRUE(lines.contains("icon=set")) << r.out;
-  EXPECT_TRUE(lines.contains("caption=Lagoral 1.0        Por Orvandel      Jul/2002            "
-                             "orvandel@example.com"))
+  EXPECT_TRUE(
+      lines.contains("caption=Lagoral 1.0        Por Orvandel      Jul/2002            "
+                     "orvandel@example.com"))
       << r.out;
   EXPECT_TRUE(lines.contains("focus=Button1")) << r.out;
   EXPECT_TRUE(lines.contains("after-tab=edt1")) << r.out;
@@ -116,8 +118,8 @@ TEST(ApplicationProcess, EditBoxMenuIsPortugueseUnderAnEnglishSession) {
     if (line.startsWith("menu=")) menu = line.mid(5);
   QStringList items;  // without the shortcut after the tab
   for (const QString& item : menu.split('|')) items << item.section('\t', 0, 0);
-  EXPECT_EQ(items, QStringList({"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
-                                "Selecionar tudo"}))
+  EXPECT_EQ(items, QStringList({"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar",
+                                "Excluir", "Selecionar tudo"}))
       << menu.toStdString();
 }
 
@@ -152,7 +154,8 @@ TEST(ApplicationProcess, HelpAndVersionAnswerWithoutAWindow) {
     // An answer that cannot be written is a failure that says so.
     const Outcome full = RunProgram(LAGORAL_PROGRAM, {c.arg}, kNoDisplay, "/dev/full");
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.err, "lagoral: erro ao escrever a saída: " + std::string(std::strerror(ENOSPC)) + "\n");
+    EXPECT_EQ(full.err,
+              "lagoral: erro ao escrever a saída: " + std::string(std::strerror(ENOSPC)) + "\n");
   }
 }
 
@@ -163,9 +166,10 @@ TEST(ApplicationProcess, NoDisplayIsToldPlainlyWithExitCodeOne) {
     SCOPED_TRACE(env.at("DISPLAY"));
     const Outcome r = RunProgram(LAGORAL_PROGRAM, {}, env);
     EXPECT_EQ(r.status, 1) << r.err;  // not Qt's abort (134)
-    EXPECT_NE(r.err.find("lagoral: não foi possível abrir a janela: não há tela disponível (DISPLAY=\"" +
-                         env.at("DISPLAY") + "\""),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("lagoral: não foi possível abrir a janela: não há tela disponível (DISPLAY=\"" +
+                   env.at("DISPLAY") + "\""),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "");
   }

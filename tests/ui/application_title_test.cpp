@@ -21,10 +21,10 @@ TEST(ApplicationTitle, NameAfterLastSeparatorCutAtFirstDotRestLowerCase) {
       {"/usr/bin/LAGORAL", "Lagoral"},
       {"LAGORAL", "Lagoral"},  // no separator: the whole path
       {"/usr/bin/.hidden", ""},
-      {"/home/x/ÁGUA.DOCE", "Água"},                  // by character, not by byte
+      {"/home/x/ÁGUA.DOCE", "Água"},  // by character, not by byte
       {"/home/x/ÇÃOÉ", "Çãoé"},
       {"/home/x/\U0001D4DBABC", "\U0001D4DBabc"},  // a first character outside the BMP
-      {"/a.b/c/DIR.X/PROG", "Prog"},                 // dots in folders do not count
+      {"/a.b/c/DIR.X/PROG", "Prog"},               // dots in folders do not count
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;

@@ -77,7 +77,8 @@ protected:
 
   static QStringList Expected(const std::array<std::string_view, 28>& texts, char mark) {
     QStringList expected;
-    for (std::string_view t : texts) expected << QString::fromLatin1(t.data(), t.size()).replace(',', mark);
+    for (std::string_view t : texts)
+      expected << QString::fromLatin1(t.data(), t.size()).replace(',', mark);
     return expected;
   }
 
@@ -154,7 +155,8 @@ TEST_F(CommandsTest, LimparEmptiesAllBoxesAndFocusesTheLength) {
 
   for (int round = 0; round < 2; ++round) {  // twice in a row: same picture, no error
     EXPECT_FALSE(Limpar().shown);
-    for (const char* box : {"edt1", "edt2", "edt3"}) EXPECT_EQ(form().EditBox(box)->text(), "") << box;
+    for (const char* box : {"edt1", "edt2", "edt3"})
+      EXPECT_EQ(form().EditBox(box)->text(), "") << box;
     EXPECT_EQ(Results(), Filled("", 0, 28));
     EXPECT_EQ(QApplication::focusWidget(), form().edt1);
   }

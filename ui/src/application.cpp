@@ -32,11 +32,12 @@ void NoDisplayMessage(QtMsgType type, const QMessageLogContext& context, const Q
     qtMessages(type, context, message);
     return;
   }
-  std::fprintf(stderr,
-               "lagoral: não foi possível abrir a janela: não há tela disponível "
-               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n"
-               "lagoral: os mesmos resultados no terminal: lagoral-calc COMPRIMENTO LARGURA ALTURA\n",
-               qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+  std::fprintf(
+      stderr,
+      "lagoral: não foi possível abrir a janela: não há tela disponível "
+      "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n"
+      "lagoral: os mesmos resultados no terminal: lagoral-calc COMPRIMENTO LARGURA ALTURA\n",
+      qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -44,13 +45,15 @@ void NoDisplayMessage(QtMsgType type, const QMessageLogContext& context, const Q
 // Qt's own texts (the edit boxes' context menu, the error box's button) in
 // the window's language, Brazilian Portuguese, whatever the system's is.
 void LoadQtTranslation(QTranslator& translator) {
-  if (translator.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator.load(QStringLiteral("qtbase_pt_BR"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator);
 }
 
 QIcon ApplicationIcon() {
   QIcon icon(QStringLiteral(":/icons/MAINICON.ico"));
-  if (icon.availableSizes().isEmpty()) icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
+  if (icon.availableSizes().isEmpty())
+    icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
   return icon;
 }
 

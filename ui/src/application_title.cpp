@@ -11,7 +11,8 @@ QString ApplicationTitle(const QString& programPath) {
   // By character, not by UTF-16 unit: the first character may lie outside the BMP.
   QList<uint> characters = name.toUcs4();
   for (qsizetype i = 1; i < characters.size(); ++i) characters[i] = QChar::toLower(characters[i]);
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                           characters.size());
 }
 
 }  // namespace lagoral::ui

@@ -12,10 +12,8 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   switch (event->reason()) {
     case Qt::MouseFocusReason:
     case Qt::PopupFocusReason:
-    case Qt::ActiveWindowFocusReason:
-      break;
-    default:
-      selectAll();
+    case Qt::ActiveWindowFocusReason: break;
+    default: selectAll();
   }
 }
 

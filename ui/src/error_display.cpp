@@ -9,8 +9,8 @@
 namespace lagoral::ui {
 
 void ShowError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message + QLatin1Char('.'),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                  message + QLatin1Char('.'), QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -28,8 +28,7 @@ QString Utf8(std::string_view text) {
 QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent) {
   const QString text = Utf8(row.text);
   switch (row.kind) {
-    case ControlKind::Panel:
-      return new TPanel(parent);
+    case ControlKind::Panel: return new TPanel(parent);
     case ControlKind::Label:
       return new TLabel(text, row.colour, font, row.style, row.fontColour, parent);
     case ControlKind::Edit: {
@@ -41,8 +40,7 @@ QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
       edit->setPalette(palette);
       return edit;
     }
-    case ControlKind::Button:
-      return new TButton(text, parent);
+    case ControlKind::Button: return new TButton(text, parent);
     case ControlKind::Image:
       return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.name))), parent);
   }

@@ -20,10 +20,12 @@ constexpr FormProperties kForm1{
     .designZeroHeight = 13,
 };
 
+// clang-format off
 #define LAGORAL_CONTROL(kind, name, parent, left, top, width, height, colour, style, fontColour, \
                         tab, onClick, text)                                                     \
   ControlRow{ControlKind::kind, #name, #parent, left,     top,  width,  height, Colour::colour, \
               FontStyle::style,  Colour::fontColour, tab, onClick, text},
+// clang-format on
 
 constexpr ControlRow kForm1Controls[] = {
 #include "lagoral/ui/form1_controls.inc"

@@ -16,15 +16,10 @@ public:
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Show:
-        QTimer::singleShot(0, this, [this] { Fit(true); });
-        break;
+      case QEvent::Show: QTimer::singleShot(0, this, [this] { Fit(true); }); break;
       case QEvent::Move:
-      case QEvent::Resize:
-        Fit(false);
-        break;
-      default:
-        break;
+      case QEvent::Resize: Fit(false); break;
+      default: break;
     }
     return false;
   }

@@ -32,7 +32,8 @@ public:
 QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String(TLabel::staticMetaObject.className())) return new AccessibleLabel(widget);
+  if (className == QLatin1String(TLabel::staticMetaObject.className()))
+    return new AccessibleLabel(widget);
   if (className == QLatin1String(TImage::staticMetaObject.className()))
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1String(TPanel::staticMetaObject.className()))

@@ -6,8 +6,8 @@
 
 namespace lagoral::ui {
 
-SystemLocaleWatcher::SystemLocaleWatcher(std::vector<std::filesystem::path> files, std::function<void()> onChange,
-                                         QObject* parent)
+SystemLocaleWatcher::SystemLocaleWatcher(std::vector<std::filesystem::path> files,
+                                         std::function<void()> onChange, QObject* parent)
     : QObject(parent), files_(std::move(files)), onChange_(std::move(onChange)) {
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SystemLocaleWatcher::Changed);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SystemLocaleWatcher::Changed);
@@ -26,7 +26,8 @@ void SystemLocaleWatcher::Watch() {
   for (const auto& file : files_) {
     // The folder tells of files created, removed or replaced; the file itself
     // of changes written in place.
-    wanted << QString::fromStdString(file.parent_path().string()) << QString::fromStdString(file.string());
+    wanted << QString::fromStdString(file.parent_path().string())
+           << QString::fromStdString(file.string());
   }
   const QStringList watched = watcher_.files() + watcher_.directories();
   QStringList missing;

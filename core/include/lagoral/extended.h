@@ -27,14 +27,17 @@ inline constexpr int kExtendedBias = 16383;
 
 constexpr Extended MakeExtended(bool negative, unsigned biasedExponent, std::uint64_t significand) {
   return std::bit_cast<Extended>(ExtendedBits{
-      significand, static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu)), {0, 0, 0}});
+      significand,
+      static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu)),
+      {0, 0, 0}});
 }
 
 // The fields of a value (the six padding bytes of the 16-byte slot are not read).
 inline ExtendedBits BitsOf(Extended value) {
   ExtendedBits bits{};
   std::memcpy(&bits.significand, &value, sizeof bits.significand);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof bits.signAndExponent);
+  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8,
+              sizeof bits.signAndExponent);
   return bits;
 }
 

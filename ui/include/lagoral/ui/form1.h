@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "lagoral/ui/button.h"
-#include "lagoral/ui/layout_row.h"
 #include "lagoral/ui/edit.h"
 #include "lagoral/ui/label.h"
+#include "lagoral/ui/layout_row.h"
 #include "lagoral/ui/panel.h"
 #include "lagoral/ui/picture.h"
 
 namespace lagoral::ui {
 
+// clang-format off
 template <ControlKind> struct ControlClassOf;
 template <> struct ControlClassOf<ControlKind::Panel> { using type = TPanel; };
 template <> struct ControlClassOf<ControlKind::Label> { using type = TLabel; };
@@ -26,6 +27,7 @@ template <> struct ControlClassOf<ControlKind::Edit> { using type = TEdit; };
 template <> struct ControlClassOf<ControlKind::Button> { using type = TButton; };
 template <> struct ControlClassOf<ControlKind::Image> { using type = TImage; };
 template <ControlKind K> using ControlClass = typename ControlClassOf<K>::type;
+// clang-format on
 
 // The screen the window is laid out for.
 struct ScreenResolution {
