@@ -15,6 +15,11 @@ namespace {
 
 using namespace reciprocal;
 
+// The whole factors of the formulas, exact.
+constexpr Extended k2 = WholeExtended(2), k5 = WholeExtended(5), k10 = WholeExtended(10),
+                   k15 = WholeExtended(15), k20 = WholeExtended(20), k30 = WholeExtended(30),
+                   k60 = WholeExtended(60), k85 = WholeExtended(85), k90 = WholeExtended(90);
+
 struct Dimensions {
   Extended L, W, H;
 };
@@ -35,34 +40,34 @@ using Formula = Extended (*)(const Dimensions&);
 
 // In the order of kResults; the grouping of every product is part of the result.
 constexpr Formula kFormulas[kResultCount] = {
-    [](const Dimensions& d) { return Volume(d); },                       // edtresul1
-    [](const Dimensions& d) { return Surface(d); },                      // edtresul2
-    [](const Dimensions& d) { return Volume(d); },                       // edtresul3
-    [](const Dimensions& d) { return Mul(Surface(d), r30); },            // edtresul4
-    [](const Dimensions& d) { return Mul(Volume(d), 5); },               // edtresul5
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 5), 2); },       // edtresul6
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 5), r10); },     // edtresul7
-    [](const Dimensions& d) { return Volume(d); },                       // edtresul8
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },   // edtresul9
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },   // edtresul10
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },   // edtresul11
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 30), r100); },   // edtresul12
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 60), r100); },   // edtresul13
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 90), r100); },   // edtresul14
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 20), r100); },   // edtresul15
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },   // edtresul16
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 85), r100); },   // edtresul17
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 15), r1000); },  // edtresul19
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 2), r100); },    // edtresul20
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), 10), r100); },   // edtresul21
-    [](const Dimensions& d) { return Mul(Surface(d), r50); },            // edtresul22
-    [](const Dimensions& d) { return Mul(Surface(d), r3); },             // edtresul23
-    [](const Dimensions& d) { return TerrariumSide(d.L, d.W, d); },      // edtresul26
-    [](const Dimensions& d) { return TerrariumSide(d.W, d.L, d); },      // edtresul27
-    [](const Dimensions& d) { return Volume(d); },                       // edtresul25
-    [](const Dimensions& d) { return Mul(Surface(d), r800); },           // edtresul24
-    [](const Dimensions& d) { return Mul(Surface(d), r1800); },          // edtresul29
-    [](const Dimensions& d) { return Mul(Surface(d), r4500); },          // edtresul28
+    [](const Dimensions& d) { return Volume(d); },                        // edtresul1
+    [](const Dimensions& d) { return Surface(d); },                       // edtresul2
+    [](const Dimensions& d) { return Volume(d); },                        // edtresul3
+    [](const Dimensions& d) { return Mul(Surface(d), r30); },             // edtresul4
+    [](const Dimensions& d) { return Mul(Volume(d), k5); },               // edtresul5
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k5), k2); },      // edtresul6
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k5), r10); },     // edtresul7
+    [](const Dimensions& d) { return Volume(d); },                        // edtresul8
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul9
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul10
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul11
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul12
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k60), r100); },   // edtresul13
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k90), r100); },   // edtresul14
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k20), r100); },   // edtresul15
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul16
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k85), r100); },   // edtresul17
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k15), r1000); },  // edtresul19
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k2), r100); },    // edtresul20
+    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul21
+    [](const Dimensions& d) { return Mul(Surface(d), r50); },             // edtresul22
+    [](const Dimensions& d) { return Mul(Surface(d), r3); },              // edtresul23
+    [](const Dimensions& d) { return TerrariumSide(d.L, d.W, d); },       // edtresul26
+    [](const Dimensions& d) { return TerrariumSide(d.W, d.L, d); },       // edtresul27
+    [](const Dimensions& d) { return Volume(d); },                        // edtresul25
+    [](const Dimensions& d) { return Mul(Surface(d), r800); },            // edtresul24
+    [](const Dimensions& d) { return Mul(Surface(d), r1800); },           // edtresul29
+    [](const Dimensions& d) { return Mul(Surface(d), r4500); },           // edtresul28
 };
 
 }  // namespace

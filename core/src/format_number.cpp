@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/number_text.h"
 #include "lagoral/powers_of_ten.h"
@@ -11,15 +12,6 @@ namespace {
 
 constexpr std::int64_t kTenTo17 = 100'000'000'000'000'000;
 constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
-
-// x rounded to a whole number under the unit's rounding (to nearest, ties to
-// even), for 0 <= x < 2^63. One store instruction does the rounding of
-// "frndint" and the conversion at once.
-std::int64_t RoundToWhole(Extended x) {
-  std::int64_t n;
-  asm("fistpll %0" : "=m"(n) : "t"(x) : "st");
-  return n;
-}
 
 // |v| scaled to 18 digits for the decimal exponent x and rounded to a whole
 // number, with the one correction for an estimate one too low. The quotient
@@ -86,7 +78,7 @@ std::size_t FormatNumber(Extended value, char (&out)[kMaxNumberTextLength + 1]) 
     const int e = static_cast<int>(biased) - kExtendedBias;
     // 19728/65536 lies just below log10(2); >> floors towards minus infinity.
     int x = ((e * 19728) >> 16) + 1;
-    const Extended magnitude = value < 0 ? -value : value;
+    const Extended magnitude = Magnitude(value);
     std::int64_t s = EighteenDigits(magnitude, x);
     if (s < kTenTo17) {
       // Far below 10^-205 the estimate can come out one too high; scale afresh

@@ -11,50 +11,6 @@ namespace lagoral {
 
 namespace {
 
-constexpr std::uint16_t kAllFlags = 0x3F;
-// The bits of the control word that mean something (bit 6 is reserved and
-// reads back as 1).
-constexpr std::uint16_t kControlBits = 0x1F3F;
-
-// Runs the conversion under its own setting and puts the caller's control word
-// and fault flags back on the way out, whatever way that is. Clearing the
-// flags and loading the control word are slow, so each is done only when the
-// unit is not already in the wanted state.
-class SilentArithmeticScope {
-public:
-  SilentArithmeticScope() {
-    asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(savedControl_), "=m"(savedStatus_));
-    if (savedStatus_ & kAllFlags) asm volatile("fnclex");
-    if (!Silent(savedControl_)) asm volatile("fldcw %0" : : "m"(kSilentControlWord));
-  }
-  ~SilentArithmeticScope() {
-    if ((savedStatus_ & kAllFlags) == 0) {
-      if (ReadStatusWord() & kAllFlags) asm volatile("fnclex");
-      if (!Silent(savedControl_)) asm volatile("fldcw %0" : : "m"(savedControl_));
-      return;
-    }
-    // Rare: the caller had flags standing. Put them back through the unit's
-    // environment image, keeping the current register-stack top (bits 11-13).
-    struct {
-      std::uint32_t control, status, rest[5];
-    } env;
-    asm volatile("fnstenv %0" : "=m"(env));
-    env.control = savedControl_;
-    env.status = (env.status & 0x3800u) | (savedStatus_ & ~std::uint32_t{0x3800});
-    asm volatile("fldenv %0" : : "m"(env));
-  }
-  SilentArithmeticScope(const SilentArithmeticScope&) = delete;
-  SilentArithmeticScope& operator=(const SilentArithmeticScope&) = delete;
-
-private:
-  static bool Silent(std::uint16_t control) {
-    return (control & kControlBits) == kSilentControlWord;
-  }
-
-  std::uint16_t savedControl_;
-  std::uint16_t savedStatus_;
-};
-
 // The error message counts characters, not bytes: each UTF-8 sequence is one
 // character, and so is each byte that does not belong to a valid sequence.
 std::size_t CharacterCount(std::string_view text) {
@@ -93,6 +49,11 @@ std::size_t CharacterCount(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr Extended kTen = WholeExtended(10);
+constexpr Extended kDigits[10] = {
+    WholeExtended(0), WholeExtended(1), WholeExtended(2), WholeExtended(3), WholeExtended(4),
+    WholeExtended(5), WholeExtended(6), WholeExtended(7), WholeExtended(8), WholeExtended(9)};
+
 }  // namespace
 
 namespace {
@@ -107,16 +68,16 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
   // Every digit counts: ×10 and +digit, each rounded.
-  Extended m = 0.0L;
+  Extended m = kDigits[0];
   bool mantissa = false;
   std::int64_t fractionDigits = 0;
   for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
-    m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+    m = silent::Add(silent::Mul(m, kTen), kDigits[text[i] - '0']);
   if (i < n && text[i] == mark) {
     ++i;
     mantissa = true;
     for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits)
-      m = m * 10.0L + static_cast<Extended>(text[i] - '0');
+      m = silent::Add(silent::Mul(m, kTen), kDigits[text[i] - '0']);
   }
 
   std::int64_t exponent = 0;
@@ -137,8 +98,8 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
   // of ten or only divides (a quotient cannot overflow). Only the scaling's
   // shortcut to zero drops it, so the digits' value is checked too.
   Extended x = ScaleByPowerOfTen(m, exponent - fractionDigits);
-  if (!detail::Finite(m) || !detail::Finite(x)) return std::nullopt;
-  return negative ? -x : x;
+  if (!IsFinite(m) || !IsFinite(x)) return std::nullopt;
+  return negative ? Negated(x) : x;
 }
 
 }  // namespace
@@ -146,7 +107,7 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
 Extended ParseNumber(std::string_view text) {
   std::optional<Extended> value;
   {
-    SilentArithmeticScope scope;
+    [[maybe_unused]] const SilentArithmetic scope;
     value = ReadNumber(text, DecimalMark);
   }
   if (!value) RaiseNotANumber(text);

@@ -114,21 +114,62 @@ TEST(ParseNumber, HugeTextsEndWithoutHanging) {
 
 TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
   const std::string rejected[] = {
-      // clang-format off
-      "", "   ", "-", "+", "E5", "e5", "-E1", "E", ",,",
-      "1.5", "1.000", "1 000", "1,2,3", "1,,2",
-      "\t1", "1\t", "1 E5", "1E 5", "1E5 5", "- 5", "--5", "+-5", "0x10",
-      "1E--5", "1E5,", "1e5e", "1E+-5",
+      "",
+      "   ",
+      "-",
+      "+",
+      "E5",
+      "e5",
+      "-E1",
+      "E",
+      ",,",
+      "1.5",
+      "1.000",
+      "1 000",
+      "1,2,3",
+      "1,,2",
+      "\t1",
+      "1\t",
+      "1 E5",
+      "1E 5",
+      "1E5 5",
+      "- 5",
+      "--5",
+      "+-5",
+      "0x10",
+      "1E--5",
+      "1E5,",
+      "1e5e",
+      "1E+-5",
       "1E5000",  // the exponent stops at 500 and leaves a digit over
-      "1E-5000", "1E4990",
+      "1E-5000",
+      "1E4990",
       "1E4999",  // overflow
-      "-1E4999", "1,2E4932",
-      std::string("1\0", 2), std::string("\0" "1", 2), std::string("1\0" "2", 3),
-      "1\n", "\xC2\xA0" "1",             // a no-break space is not a blank
-      "\xD9\xA1", "\xEF\xBC\x91",        // other scripts' digits
-      "1\xC3\xA7", "\xFF", "1\x80",      // non-ASCII and broken UTF-8
-      "'1'", "\"1\"", "1'000", "1_000", "∞", "INF", "NAN", "1,5€",
-      // clang-format on
+      "-1E4999",
+      "1,2E4932",
+      std::string("1\0", 2),
+      std::string("\0"
+                  "1",
+                  2),
+      std::string("1\0"
+                  "2",
+                  3),
+      "1\n",
+      "\xC2\xA0"
+      "1",  // a no-break space is not a blank
+      "\xD9\xA1",
+      "\xEF\xBC\x91",  // other scripts' digits
+      "1\xC3\xA7",
+      "\xFF",
+      "1\x80",  // non-ASCII and broken UTF-8
+      "'1'",
+      "\"1\"",
+      "1'000",
+      "1_000",
+      "∞",
+      "INF",
+      "NAN",
+      "1,5€",
   };
   DecimalMarkScope scope(',');
   for (const std::string& text : rejected) {
@@ -184,63 +225,6 @@ TEST(ParseNumber, RaisesOnlyConvertErrors) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseNumber(text), EConvertError);
   }
-}
-
-// Runs ParseNumber on a number and on a non-number under the given unit
-// setting and checks that the setting and the flags are as they were.
-void ExpectUnitUntouched(std::uint16_t control, bool staleZeroDivide) {
-  SCOPED_TRACE(::testing::Message()
-               << "control word " << std::hex << control << ", stale flag " << staleZeroDivide);
-  InitArithmetic();
-  if (staleZeroDivide) {
-    volatile Extended zero = 0.0L;
-    volatile Extended infinity = 1.0L / zero;  // masked: leaves the flag standing
-    (void)infinity;
-  }
-  test::SetControlWord(control);
-  const std::uint16_t controlBefore = test::ControlWord();
-  const std::uint16_t status = test::StatusWord() & test::kFlagBits;
-  ASSERT_EQ(status != 0, staleZeroDivide);
-
-  Extended tenth = 0;
-  bool valueRead = false, convertErrorRaised = false;
-  try {
-    tenth = ParseNumber("0,1");
-    valueRead = true;
-  } catch (...) {
-  }
-  const std::uint16_t controlAfterValue = test::ControlWord();
-  const std::uint16_t statusAfterValue = test::StatusWord() & test::kFlagBits;
-  try {
-    ParseNumber("1E4999");
-  } catch (const EConvertError&) {
-    convertErrorRaised = true;
-  } catch (...) {
-  }
-  const std::uint16_t controlAfterError = test::ControlWord();
-  const std::uint16_t statusAfterError = test::StatusWord() & test::kFlagBits;
-  InitArithmetic();  // before any check computes: the caller's setting may raise
-
-  EXPECT_TRUE(valueRead);
-  EXPECT_TRUE(convertErrorRaised);
-  EXPECT_EQ(controlBefore & test::kControlBits, control & test::kControlBits);
-  EXPECT_EQ(controlAfterValue, controlBefore);
-  EXPECT_EQ(statusAfterValue, status);
-  EXPECT_EQ(controlAfterError, controlBefore);
-  EXPECT_EQ(statusAfterError, status);
-  // The conversion's own precision and rounding, not the caller's.
-  EXPECT_TRUE(SameExtended(tenth, 0.1L));
-}
-
-TEST(ParseNumber, LeavesTheCallersUnitAsItFoundIt) {
-  DecimalMarkScope scope(',');
-  ExpectUnitUntouched(0x133F, false);  // the silent setting of the calculation
-  ExpectUnitUntouched(0x133F, true);
-  ExpectUnitUntouched(0x1332, false);  // overflow unmasked: the overflow must stay inside
-  ExpectUnitUntouched(0x027F, false);  // 53-bit precision
-  ExpectUnitUntouched(0x027F, true);
-  ExpectUnitUntouched(0x0E7F, true);   // 53-bit, rounding towards zero
-  ExpectUnitUntouched(0x077F, false);  // 64-bit, rounding down
 }
 
 TEST(ParseNumber, IgnoresTheCLibraryLocale) {

@@ -22,14 +22,20 @@ inline ::testing::AssertionResult SameExtended(Extended actual, Extended expecte
     return ::testing::AssertionSuccess();
   char text[160];
   std::snprintf(text, sizeof text, "got %04X:%016llX (%.21Lg), expected %04X:%016llX (%.21Lg)",
-                unsigned{a.signAndExponent}, static_cast<unsigned long long>(a.significand), actual,
-                unsigned{b.signAndExponent}, static_cast<unsigned long long>(b.significand),
-                expected);
+                unsigned{a.signAndExponent}, static_cast<unsigned long long>(a.significand),
+                static_cast<long double>(actual), unsigned{b.signAndExponent},
+                static_cast<unsigned long long>(b.significand), static_cast<long double>(expected));
   return ::testing::AssertionFailure() << text;
 }
 
-// 2^exponent, exactly.
-inline Extended Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
+// 2^exponent, exactly, as a long double for sums in literals (long double
+// holds every extended exactly, on the x87 and wherever it is wider).
+inline long double Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
+
+// Named extended values.
+inline constexpr Extended kLargestExtended = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
+inline constexpr Extended kSmallestNormal = MakeExtended(false, 1, std::uint64_t{1} << 63);
+inline constexpr Extended kInfinity = MakeExtended(false, 0x7FFF, std::uint64_t{1} << 63);
 
 inline Real6 R6(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                 std::uint8_t b5) {
@@ -61,24 +67,5 @@ inline std::string WithMark(std::string text, char mark) {
     if (c == ',') c = mark;
   return text;
 }
-
-// The x87 unit's control and status words, read and set directly.
-inline std::uint16_t ControlWord() {
-  std::uint16_t cw;
-  asm volatile("fnstcw %0" : "=m"(cw));
-  return cw;
-}
-inline std::uint16_t StatusWord() {
-  std::uint16_t sw;
-  asm volatile("fnstsw %0" : "=m"(sw));
-  return sw;
-}
-inline void SetControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
-
-// The exception flags (bits 0-5), stack fault (6) and error summary (7).
-inline constexpr std::uint16_t kFlagBits = 0x00FF;
-// The meaningful control bits: masks, precision, rounding, infinity control.
-// Reserved bit 6 reads as 1 on some processors whatever was loaded.
-inline constexpr std::uint16_t kControlBits = 0x1F3F;
 
 }  // namespace lagoral::test

@@ -18,7 +18,7 @@ namespace {
 
 using namespace lagoral;
 
-std::uint16_t StatusFlags() { return ReadStatusWord() & 0x3F; }
+std::uint16_t StatusFlags() { return x87::ReadStatusWord() & x87::kConditionFlags; }
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
@@ -34,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DecimalMark = (data[0] & 1) ? ',' : '.';
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  const std::uint16_t control = ReadControlWord();
+  const std::uint16_t control = x87::ReadControlWord();
   Extended value;
   try {
     value = ParseNumber(text);
   } catch (const EConvertError&) {
-    if (ReadControlWord() != control || StatusFlags() != 0)
+    if (x87::ReadControlWord() != control || StatusFlags() != 0)
       Fail("unit state changed by a rejected text", text);
     return 0;
   }
-  if (ReadControlWord() != control || StatusFlags() != 0)
+  if (x87::ReadControlWord() != control || StatusFlags() != 0)
     Fail("unit state changed by an accepted text", text);
 
   if (!std::isnormal(value)) return 0;
@@ -63,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Extended error = std::fabs(back - value);
   if (!(error <= std::fabs(value) * 0.5006e-14L))
     Fail("written text is not the value to 15 digits", written);
-  ClearArithmeticFlags();
+  x87::ClearFlags();
   return 0;
 }

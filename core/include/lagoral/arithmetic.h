@@ -1,23 +1,27 @@
 #pragma once
-// The arithmetic environment of the calculation: every product, quotient and
-// square root is one extended operation rounded to a 64-bit significand, to
-// nearest, ties to even. Invalid operation, division by zero and overflow raise
-// EInvalidOp, EZeroDivide and EOverflow at the step that causes them, before its
-// result can be used; denormal operands, underflow and inexact results are silent.
+// The arithmetic layer: every extended operation of the core goes through
+// here, and only here is it known how. Two back-ends give the same bits and
+// the same faults, chosen when the build is configured (LAGORAL_ARITHMETIC):
+// "x87" runs the processor's floating-point unit, "portable" does the same
+// in integer code on any processor.
 //
-// On the x87 an unmasked fault would only arrive as a signal at the next
-// floating-point instruction, which cannot become a C++ exception safely. So
-// the unit runs with every fault masked and each operation checks itself
-// before its result can be used. With the faults masked, an invalid operation
-// gives a NaN and a division by zero or an overflow an infinity, while a
-// finite result means the step did not fault; so a step whose result is
-// finite goes on at once. A non-finite result from finite operands tells its
-// fault by itself (a NaN: invalid; an infinity: division by zero when the
-// divisor is zero, else overflow), whatever flags other code left standing;
-// only with non-finite operands, which the calculation never has, are the
-// unit's flags read. Reading them would stall the unit at every step. Each
-// operation is one asm statement, so the compiler can neither fold, move nor
-// merge the steps.
+// The words the core's comments use:
+// - environment: the rule every operation of the calculation follows. The
+//   exact result is rounded to a 64-bit significand, to nearest, ties to even,
+//   over the full exponent range of extended; results below the normal range
+//   become denormals or zero. An invalid operation, a division by zero and an
+//   overflow are faults; a denormal operand, an underflow and an inexact
+//   result are not.
+// - fault: an invalid operation (0 ÷ 0, ∞ × 0, √ of a number below -0, a
+//   signalling NaN operand), a division of a finite non-zero number by zero,
+//   or a result beyond the largest finite extended. Under the environment a
+//   fault raises EInvalidOp, EZeroDivide or EOverflow at the step that causes
+//   it, before its result can be used, stored or written, and the next
+//   calculation starts from the environment again.
+// - silent: the same rounding with no fault raised; the result itself tells
+//   what happened (a NaN for an invalid operation, an infinity for a division
+//   by zero or an overflow). The number reader works silently and judges its
+//   results itself, and nothing it does leaves a trace for its caller.
 
 #include <cstdint>
 
@@ -25,74 +29,33 @@
 
 namespace lagoral {
 
-// The environment as an x87 control word would be 0x1332: invalid, zero-divide
-// and overflow raising, 64-bit precision, round to nearest. The unit actually
-// runs with the same precision and rounding and every condition silent, the
-// faults being raised in software.
-inline constexpr std::uint16_t kSilentControlWord = 0x133F;
-
-// Discards every value the unit holds, clears its fault flags and loads the
-// environment. Called at start-up and after every fault that was raised.
+// Puts the arithmetic into the environment: discards every value and fault
+// flag a unit holds and loads its setting. Called at start-up and after every
+// fault raised.
 void InitArithmetic();
 
-// Clears the unit's fault flags.
-void ClearArithmeticFlags();
+// a × b, a ÷ b (a the dividend) and √a under the environment; √-0 is -0.
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);
+Extended Sqrt(Extended a);
 
-// The unit's current control word (for tests and for code that saves it).
-std::uint16_t ReadControlWord();
+namespace silent {
+// The same operations without faults, and the sum the reader needs.
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);
+Extended Add(Extended a, Extended b);
+}  // namespace silent
 
-// The unit's current status word.
-inline std::uint16_t ReadStatusWord() {
-  std::uint16_t sw;
-  asm volatile("fnstsw %%ax" : "=a"(sw));
-  return sw;
-}
+// x rounded to a whole number, to nearest, ties to even; for |x| of 2^63 or
+// more, and for infinities and NaNs, the x87's "integer indefinite" -2^63.
+// Never a fault.
+std::int64_t RoundToWhole(Extended x);
 
-namespace detail {
-inline constexpr std::uint16_t kInvalidFlag = 0x01;
-inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
-inline constexpr std::uint16_t kOverflowFlag = 0x08;
-inline constexpr std::uint16_t kRaisingFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
-
-inline bool Finite(Extended x) {
-  constexpr Extended kLargest = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
-  return __builtin_islessequal(__builtin_fabsl(x), kLargest);
-}
-
-// The slow paths of a step whose result is not finite: raise its error (after
-// resetting the environment), or return the result when the step did not
-// fault. The divisor is given for quotients; for square roots it is 1.
-[[noreturn]] void RaiseArithmeticFault(std::uint16_t statusWord);
-Extended NonFiniteResult(Extended result, Extended a, Extended b, bool quotient);
-}  // namespace detail
-
-// a × b under the environment.
-inline Extended Mul(Extended a, Extended b) {
-  Extended r;
-  asm volatile("fmulp %%st, %%st(1)" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
-  if (detail::Finite(r)) [[likely]]
-    return r;
-  return detail::NonFiniteResult(r, a, b, false);
-}
-
-// a ÷ b under the environment (a is the dividend).
-inline Extended Div(Extended a, Extended b) {
-  Extended r;
-  // st(0) = b, st(1) = a. GNU as spells Intel's "fdivp st(1), st(0)"
-  // (st(1) = st(1) / st(0), then pop) as "fdivrp %st, %st(1)".
-  asm volatile("fdivrp %%st, %%st(1)" : "=t"(r) : "0"(b), "u"(a) : "st(1)");
-  if (detail::Finite(r)) [[likely]]
-    return r;
-  return detail::NonFiniteResult(r, a, b, true);
-}
-
-// √a under the environment (√-0 is -0; a negative operand is invalid).
-inline Extended Sqrt(Extended a) {
-  Extended r;
-  asm volatile("fsqrt" : "=t"(r) : "0"(a));
-  if (detail::Finite(r)) [[likely]]
-    return r;
-  return detail::NonFiniteResult(r, a, 1.0L, false);
-}
+// SilentArithmetic: while one lives, the operations above are silent ones as
+// far as the unit is concerned; on the way out it clears every fault flag
+// and puts the caller's setting back.
 
 }  // namespace lagoral
+
+// The chosen back-end's definitions (some in line).
+#include "lagoral/arithmetic_backend.h"

@@ -1,44 +1,38 @@
 #pragma once
-// The 80-bit double-extended format of the x87 unit, in which every value of
-// the calculation lives, and exact access to its fields.
+// The 80-bit double-extended format in which every value of the calculation
+// lives, and exact access to its fields. What an Extended is in the program
+// (the x87's own long double, or a plain pair of integers worked on in
+// software) is up to the arithmetic back-end chosen when the build is
+// configured; its fields are the same either way.
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
+
+#include "lagoral/extended_bits.h"
+
+// Extended, MakeExtended(negative, biasedExponent, significand) and BitsOf(value).
+#include "lagoral/extended_type.h"
 
 namespace lagoral {
 
-using Extended = long double;
-static_assert(sizeof(Extended) == 16 && __LDBL_MANT_DIG__ == 64,
-              "Extended must be the x87 80-bit format");
-
-// The fields of an extended: sign and 15-bit biased exponent (bias 16383), and
-// the 64-bit significand with its explicit integer bit.
-struct ExtendedBits {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::uint16_t padding[3];
-
-  constexpr bool Negative() const { return (signAndExponent & 0x8000u) != 0; }
-  constexpr unsigned BiasedExponent() const { return signAndExponent & 0x7FFFu; }
-};
-
-inline constexpr int kExtendedBias = 16383;
-
-constexpr Extended MakeExtended(bool negative, unsigned biasedExponent, std::uint64_t significand) {
-  return std::bit_cast<Extended>(ExtendedBits{
-      significand,
-      static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu)),
-      {0, 0, 0}});
+// n exactly (every whole number below 2^64 is an extended).
+constexpr Extended WholeExtended(std::uint64_t n) {
+  if (n == 0) return MakeExtended(false, 0, 0);
+  const int lead = 63 - std::countl_zero(n);
+  return MakeExtended(false, static_cast<unsigned>(kExtendedBias + lead), n << (63 - lead));
 }
 
-// The fields of a value (the six padding bytes of the 16-byte slot are not read).
-inline ExtendedBits BitsOf(Extended value) {
-  ExtendedBits bits{};
-  std::memcpy(&bits.significand, &value, sizeof bits.significand);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8,
-              sizeof bits.signAndExponent);
-  return bits;
+// -x and |x|, by the sign bit alone: exact, and never a fault.
+inline Extended Negated(Extended x) {
+  const ExtendedBits b = BitsOf(x);
+  return MakeExtended(!b.Negative(), b.BiasedExponent(), b.significand);
 }
+inline Extended Magnitude(Extended x) {
+  const ExtendedBits b = BitsOf(x);
+  return MakeExtended(false, b.BiasedExponent(), b.significand);
+}
+
+// Neither an infinity nor a NaN.
+inline bool IsFinite(Extended x) { return BitsOf(x).BiasedExponent() != 0x7FFF; }
 
 }  // namespace lagoral

@@ -12,8 +12,8 @@
 namespace lagoral {
 
 // The value of text, which may be a negative zero. Raises EConvertError (only)
-// when text is not a number or its value overflows. Leaves the caller's
-// floating-point control word and flags exactly as it found them.
+// when text is not a number or its value overflows. Works silently and leaves
+// no fault flag behind; the caller's setting is put back.
 Extended ParseNumber(std::string_view text);
 
 namespace detail {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "lagoral/extended.h"
+#include "lagoral/arithmetic.h"
 
 namespace lagoral {
 
@@ -18,13 +18,13 @@ extern const std::array<Extended, 9> kLargePowersOfTen;
 
 // x × 10^k, computed as x × small[k mod 32] × middle[(k div 32) mod 16] ×
 // large[k div 512], each product rounded; for negative k the same factors
-// divide. k ≤ -5120 gives zero, k ≥ 5120 an infinity. Uses whatever rounding the
-// unit is set to and raises nothing itself.
+// divide. k ≤ -5120 gives zero, k ≥ 5120 an infinity. Silent: an overflow
+// leaves an infinity.
 Extended ScaleByPowerOfTenOutOfLine(Extended x, std::int64_t k);
 
 // The common case, one small power, is done in line.
 inline Extended ScaleByPowerOfTen(Extended x, std::int64_t k) {
-  if (k > 0 && k < 32) return x * kSmallPowersOfTen[static_cast<std::size_t>(k)];
+  if (k > 0 && k < 32) return silent::Mul(x, kSmallPowersOfTen[static_cast<std::size_t>(k)]);
   return ScaleByPowerOfTenOutOfLine(x, k);
 }
 
