@@ -3,14 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target lagoral lagoral-calc
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target lagoral lagoral-calc
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<'MSG'
 No display to open the window on. On a machine without one:
   xvfb-run -a ./run.sh                               # the window on a virtual screen
-  build/ui/lagoral-render-window janela.png          # the window as a picture
+  build/tools/lagoral-render-window janela.png       # the window as a picture
   build/cli/lagoral-calc 60 30 40                    # the figures in the terminal
 MSG
   exit 2

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14
   libgtest-dev libbenchmark-dev
   qt6-base-dev fonts-wine fonts-liberation2
-  locales
+  locales python3
   xvfb xauth openbox x11-utils
   dpkg-dev file appstream desktop-file-utils man-db
 )
