@@ -1,6 +1,7 @@
 // What a screen reader gets through Qt's accessibility interface.
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QSet>
 
 #include "form1_fixture.h"
@@ -70,6 +71,54 @@ TEST_F(AccessibilityTest, ButtonsPicturesLabelsAndGroupsHaveRolesAndNames) {
   EXPECT_EQ(Interface("Panel4")->role(), QAccessible::Grouping);
   EXPECT_EQ(Name("Panel4"), "Capacidade do Filtro");
   EXPECT_EQ(Name("Panel3"), "Espessura do Vidro (mm)");
+}
+
+TEST_F(AccessibilityTest, WindowIsAFrameNamedByTheTitleWithTheCaptionAsDescription) {
+  const QString saved = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName("Lagoral");
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Lagoral");
+  EXPECT_EQ(window->text(QAccessible::Description),
+            "Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com");
+  QCoreApplication::setApplicationName(saved);
+  // What is seen is unchanged.
+  EXPECT_EQ(form().windowTitle(),
+            "Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com");
+}
+
+TEST_F(AccessibilityTest, HiddenFirstStopSaysWhereTypingStarts) {
+  EXPECT_EQ(Name("Button1"), "Pressione Tab para digitar o comprimento do aquário");
+  EXPECT_EQ(Interface("Button1")->role(), QAccessible::Button);
+  const QString description = Interface("Button1")->text(QAccessible::Description);
+  EXPECT_TRUE(description.contains("Tab") && description.contains("Calcular"))
+      << description.toStdString();
+  EXPECT_EQ(form().Button1->text(), "Button1");
+}
+
+// The notification screen readers speak after "Calcular": one, shown after a
+// run, withdrawn by "Limpar", never focused and of no size.
+TEST_F(AccessibilityTest, CalcularLeavesANoticeThatLimparWithdraws) {
+  const auto notices = [&] {
+    QStringList shown;
+    for (QWidget* w : form().findChildren<QWidget*>()) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+      if (i && i->role() == QAccessible::Notification && w->isVisible()) {
+        EXPECT_EQ(w->size(), QSize(0, 0));
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+        shown << i->text(QAccessible::Name);
+      }
+    }
+    return shown;
+  };
+  EXPECT_EQ(notices(), QStringList());
+  form().edt1->setText("60");
+  form().edt2->setText("30");
+  form().edt3->setText("40");
+  form().btncalc->click();
+  EXPECT_EQ(notices(), QStringList{"Resultados calculados. Volume: 72 litros."});
+  form().btnlimpar->click();
+  EXPECT_EQ(notices(), QStringList());
 }
 
 TEST_F(AccessibilityTest, GlassTableCellsSayTheirLengthAndHeight) {

@@ -15,6 +15,7 @@
 #include "lagoral/ui/outer_frame.h"
 #include "lagoral/ui/result_box_writer.h"
 #include "lagoral/ui/screen_reader_names.h"
+#include "lagoral/ui/screen_reader_notice.h"
 #include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 
@@ -56,6 +57,7 @@ ScreenResolution PrimaryScreenResolution() {
 }
 
 TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
+  InstallScreenReaderInterfaces();
   const FormProperties& form = Form1Properties();
   setObjectName(Utf8(form.name));
   setWindowTitle(Utf8(form.caption));
@@ -155,12 +157,18 @@ TEdit* TForm1::EditBox(std::string_view name) const {
 }
 
 void TForm1::btncalcClick() {
+  NotifyScreenReaders(this, QString());
   ResultBoxWriter writer(*this);
   RunCalculation(edt1->text().toStdString(), edt2->text().toStdString(), edt3->text().toStdString(),
                  writer);
+  // Each box tells screen readers of its own change, but they speak only the
+  // focused one's: this says that the run is complete.
+  NotifyScreenReaders(
+      this, QStringLiteral("Resultados calculados. Volume: %1 litros.").arg(edtresul1->text()));
 }
 
 void TForm1::btnlimparClick() {
+  NotifyScreenReaders(this, QString());
   for (TEdit* box : {edt1, edt2, edt3}) box->clear();
   for (int number = 1; number <= 29; ++number)
     if (number != 18) EditBox("edtresul" + std::to_string(number))->clear();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -29,9 +30,26 @@ public:
   }
 };
 
+// The main window is a frame named by the application's title, as its
+// taskbar entry and error boxes are; its long caption (version, author,
+// date, address) is its description, read on request rather than first.
+class AccessibleMainWindow : public QAccessibleWidget {
+public:
+  explicit AccessibleMainWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return QCoreApplication::applicationName();
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+      return widget()->windowTitle().simplified();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    return new AccessibleMainWindow(widget);
   if (className == QLatin1String(TLabel::staticMetaObject.className()))
     return new AccessibleLabel(widget);
   if (className == QLatin1String(TImage::staticMetaObject.className()))
@@ -99,6 +117,16 @@ void NameGlassTable(TForm1& form) {
   }
 }
 
+// The first stop is a button hidden under a panel that does nothing: it
+// tells where typing starts.
+void NameFirstStop(TForm1& form) {
+  form.Button1->setAccessibleName(
+      QStringLiteral("Pressione Tab para digitar o comprimento do aquário"));
+  form.Button1->setAccessibleDescription(QStringLiteral(
+      "Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma "
+      "caixa à outra com Tab, e pressione Calcular."));
+}
+
 void NamePanelsAndPictures(TForm1& form) {
   for (TPanel* panel : form.ClientArea()->findChildren<TPanel*>(Qt::FindDirectChildrenOnly)) {
     const auto labels = panel->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
@@ -114,9 +142,14 @@ void NamePanelsAndPictures(TForm1& form) {
 
 }  // namespace
 
-void NameForScreenReaders(TForm1& form) {
+void InstallScreenReaderInterfaces() {
   static const bool installed = (QAccessible::installFactory(&Interfaces), true);
   (void)installed;
+}
+
+void NameForScreenReaders(TForm1& form) {
+  InstallScreenReaderInterfaces();
+  NameFirstStop(form);
   NameEditBoxes(form);
   NameGlassTable(form);
   NamePanelsAndPictures(form);
