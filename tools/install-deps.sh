@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev fonts-wine fonts-liberation2
   locales python3
   xvfb xauth openbox x11-utils
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   dpkg-dev file appstream desktop-file-utils man-db
 )
 

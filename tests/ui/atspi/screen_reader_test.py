@@ -1,0 +1,237 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the window through AT-SPI.
+
+Starts the window program with accessibility turned on, as a screen reader
+turns it on, and reads it as a screen reader does: the window, the first
+stop, the roles, names and descriptions of the controls; then types the
+dimensions, presses "Calcular" through the Action interface, and reads back
+the 28 result texts, the change events of the boxes and the notice; then
+an input that is not a number, and the error box.
+
+Run under a session bus and an X server:
+  dbus-run-session -- xvfb-run -a screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
+"""
+
+import re
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+PROGRAM = EXAMPLE_TANKS = None
+
+CAPTION = "Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com"
+FIRST_STOP = "Pressione Tab para digitar o comprimento do aquário"
+ERROR = "'abc' is not a valid floating point value."
+
+# A guard against a window that never answers; no test measures time.
+PATIENCE = 20.0
+
+
+def tank_60x30x40():
+    """The 28 result texts of the 60 x 30 x 40 tank, with "," as separator."""
+    with open(EXAMPLE_TANKS, encoding="utf-8") as f:
+        source = f.read()
+    body = re.search(r"kTank60x30x40\s*=\s*\{(.*?)\};", source, re.S).group(1)
+    texts = re.findall(r'"([^"]*)"', body)
+    assert len(texts) == 28, texts
+    return texts
+
+
+def pump(until=None, patience=PATIENCE):
+    """Runs the event loop until until() is true (or for a moment)."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + patience
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if until is not None and until():
+            return True
+        time.sleep(0.02)
+    return until is None
+
+
+def descendants(obj):
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def states(obj):
+    return obj.get_state_set()
+
+
+class Window:
+    """The running program and the events it sends."""
+
+    def __init__(self):
+        self.events = []
+        self.listener = Atspi.EventListener.new(self._record)
+        for kind in ("object:text-changed", "object:state-changed:showing",
+                     "object:state-changed:focused", "window:activate"):
+            self.listener.register(kind)
+        self.process = subprocess.Popen([PROGRAM])
+        self.app = None
+        pump(lambda: self._find_app() is not None)
+        if self.app is None:
+            raise RuntimeError("the program did not appear on the accessibility bus")
+        pump(lambda: self.focused() is not None)
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type, event.source, event.detail1, event.any_data))
+        except Exception:  # an object already gone
+            pass
+
+    def _find_app(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                self.app = app
+        return self.app
+
+    def close(self):
+        self.listener.deregister("object:text-changed")
+        self.process.terminate()
+        self.process.wait(timeout=PATIENCE)
+
+    def frame(self):
+        frames = [c for c in (self.app.get_child_at_index(i)
+                              for i in range(self.app.get_child_count()))
+                  if c is not None and c.get_role() == Atspi.Role.FRAME]
+        return frames[0] if len(frames) == 1 else None
+
+    def all(self, role):
+        return [o for o in descendants(self.frame()) if o.get_role() == role]
+
+    def named(self, role, name):
+        found = [o for o in self.all(role) if o.get_name() == name]
+        if len(found) != 1:
+            raise AssertionError("%d objects of role %s named %r" % (len(found), role, name))
+        return found[0]
+
+    def focused(self):
+        for o in descendants(self.app):
+            if states(o).contains(Atspi.StateType.FOCUSED):
+                return o
+        return None
+
+    def press(self, button):
+        with warnings.catch_warnings():
+            # The name getter is marked deprecated; it is still how "Press" is found.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [button.get_action_name(i) for i in range(button.get_n_actions())]
+        button.do_action(names.index("Press"))
+
+    def type_into(self, name, text):
+        box = self.named(Atspi.Role.TEXT, name)
+        box.set_text_contents(text)
+        pump(lambda: box.get_text(0, -1) == text)
+
+    def text(self, name):
+        return self.named(Atspi.Role.TEXT, name).get_text(0, -1)
+
+    def showing_notices(self):
+        return [o.get_name() for o in self.all(Atspi.Role.NOTIFICATION)
+                if states(o).contains(Atspi.StateType.SHOWING)]
+
+    def alert(self):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is not None and child.get_role() == Atspi.Role.ALERT:
+                return child
+        return None
+
+
+class ScreenReaderTest(unittest.TestCase):
+    window = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.window = Window()
+        cls.first_focus = cls.window.focused()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.window.close()
+
+    def enter(self, length, width, height):
+        for name, text in (("Comprimento, cm", length), ("Largura, cm", width),
+                           ("Altura, cm", height)):
+            self.window.type_into(name, text)
+
+    def test_window_is_a_frame_named_by_the_title_with_the_caption_as_description(self):
+        frame = self.window.frame()
+        self.assertIsNotNone(frame, "one frame")
+        self.assertEqual(frame.get_name(), "Lagoral")
+        self.assertEqual(frame.get_description(), CAPTION)
+
+    def test_first_stop_tells_to_press_tab_for_the_length(self):
+        first = self.first_focus
+        self.assertIsNotNone(first)
+        self.assertEqual(first.get_role(), Atspi.Role.PUSH_BUTTON)
+        self.assertEqual(first.get_name(), FIRST_STOP)
+        self.assertIn("Tab", first.get_description())
+
+    def test_calcular_pressed_through_its_action_fills_and_announces_the_results(self):
+        self.enter("60", "30", "40")
+        self.window.events.clear()
+        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular"))
+        self.assertTrue(pump(lambda: self.window.showing_notices()), "a notice appears")
+        self.assertEqual(self.window.showing_notices(),
+                         ["Resultados calculados. Volume: 72 litros."])
+
+        boxes = [o for o in self.window.all(Atspi.Role.TEXT)]
+        results = [o for o in boxes if o.get_name() not in
+                   ("Comprimento, cm", "Largura, cm", "Altura, cm")]
+        self.assertEqual(len(results), 28)
+        texts = sorted(o.get_text(0, -1) for o in results)
+        # The window writes the system's decimal separator; the example's is ",".
+        mark = "," if any("," in t for t in texts) else "."
+        self.assertEqual(texts, sorted(t.replace(",", mark) for t in tank_60x30x40()))
+
+        # Each box told its own change.
+        changed = {source.get_name() for (kind, source, _, _) in self.window.events
+                   if kind.startswith("object:text-changed:insert") and source in results}
+        self.assertEqual(changed, {o.get_name() for o in results})
+
+    def test_an_input_that_is_not_a_number_opens_the_error_box(self):
+        self.enter("abc", "30", "40")
+        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular"))
+        self.assertTrue(pump(lambda: self.window.alert() is not None), "the error box opens")
+        alert = self.window.alert()
+        self.assertEqual(alert.get_name(), "Lagoral")
+        texts = [o.get_name() for o in descendants(alert) if o.get_role() == Atspi.Role.LABEL]
+        self.assertIn(ERROR, texts)
+        self.assertEqual(self.window.showing_notices(), [])
+        ok = [o for o in descendants(alert)
+              if o.get_role() == Atspi.Role.PUSH_BUTTON and o.get_name() == "OK"]
+        self.assertEqual(len(ok), 1)
+        self.window.press(ok[0])
+        self.assertTrue(pump(lambda: self.window.alert() is None), "the error box closes")
+
+
+def enable_accessibility():
+    """Turns on the toolkits' accessibility, as a screen reader does on start."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    PROGRAM, EXAMPLE_TANKS = sys.argv[1], sys.argv[2]
+    enable_accessibility()
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
