@@ -12,6 +12,7 @@ Run under a session bus and an X server:
   dbus-run-session -- xvfb-run -a screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -79,7 +80,9 @@ class Window:
         for kind in ("object:text-changed", "object:state-changed:showing",
                      "object:state-changed:focused", "window:activate"):
             self.listener.register(kind)
-        self.process = subprocess.Popen([PROGRAM])
+        # On the X server: Qt's headless platform has no accessibility bridge.
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([PROGRAM], env=environment)
         self.app = None
         pump(lambda: self._find_app() is not None)
         if self.app is None:
