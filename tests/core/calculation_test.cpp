@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <random>
@@ -21,19 +22,11 @@ namespace {
 
 using test::DecimalMarkScope;
 using test::Hex;
+using test::kResultOrder;
 using test::kTank60x30x40;
 using test::kTank80x35x45;
 using test::R6;
 using test::WithMark;
-
-// The result boxes in the order the run fills them (there is no box 18).
-constexpr std::array<std::string_view, 28> kOrder = {
-    "edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",
-    "edtresul7",  "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12",
-    "edtresul13", "edtresul14", "edtresul15", "edtresul16", "edtresul17", "edtresul19",
-    "edtresul20", "edtresul21", "edtresul22", "edtresul23", "edtresul26", "edtresul27",
-    "edtresul25", "edtresul24", "edtresul29", "edtresul28",
-};
 
 // Results computed from L × W only; the two terrarium sides; all others use the volume.
 const std::set<std::string_view> kSurfaceResults = {
@@ -59,7 +52,7 @@ std::vector<std::string> SameFormulaAs(const std::string& name) {
 class Boxes final : public ResultWriter {
 public:
   Boxes() {
-    for (const std::string_view name : kOrder) text[std::string(name)] = "old";
+    for (const std::string_view name : kResultOrder) text[std::string(name)] = "old";
   }
   void WriteResult(std::string_view name, std::string_view value) override {
     log.emplace_back(name);
@@ -105,11 +98,12 @@ TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
       Boxes boxes;
       RunCalculation(WithMark(tank.length, mark), WithMark(tank.width, mark),
                      WithMark(tank.height, mark), boxes);
-      ASSERT_EQ(boxes.log.size(), kOrder.size());
-      for (std::size_t i = 0; i < kOrder.size(); ++i) {
-        EXPECT_EQ(boxes.log[i], kOrder[i]);
-        EXPECT_EQ(boxes.text[std::string(kOrder[i])], WithMark(std::string(tank.texts[i]), mark))
-            << kOrder[i];
+      ASSERT_EQ(boxes.log.size(), kResultOrder.size());
+      for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
+        EXPECT_EQ(boxes.log[i], kResultOrder[i]);
+        EXPECT_EQ(boxes.text[std::string(kResultOrder[i])],
+                  WithMark(std::string(tank.texts[i]), mark))
+            << kResultOrder[i];
       }
     }
   }
@@ -172,10 +166,11 @@ TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
       EXPECT_EQ(e.Message(), c.message);
     }
     ASSERT_EQ(boxes.log.size(), c.written);
-    for (std::size_t i = 0; i < kOrder.size(); ++i) {
-      EXPECT_EQ(boxes.text[std::string(kOrder[i])], i < c.written ? "0" : "old") << kOrder[i];
+    for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
+      EXPECT_EQ(boxes.text[std::string(kResultOrder[i])], i < c.written ? "0" : "old")
+          << kResultOrder[i];
       if (i < c.written) {
-        EXPECT_EQ(boxes.log[i], kOrder[i]);
+        EXPECT_EQ(boxes.log[i], kResultOrder[i]);
       }
     }
     EXPECT_EQ(Hex(Comprimento), Hex(c.storedLength));
@@ -208,10 +203,10 @@ TEST_F(Calculation, SignsOfTheResults) {
     SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
     Boxes boxes;
     RunCalculation(c.length, c.width, c.height, boxes);
-    ASSERT_EQ(boxes.log.size(), kOrder.size());
-    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+    ASSERT_EQ(boxes.log.size(), kResultOrder.size());
+    for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
       const std::string plain(kTank60x30x40[i]);
-      const std::string_view name = kOrder[i];
+      const std::string_view name = kResultOrder[i];
       const std::string_view sign = kSideResults.contains(name)      ? ""
                                     : kSurfaceResults.contains(name) ? c.surface
                                                                      : c.volume;
@@ -265,26 +260,55 @@ TEST_F(Calculation, EveryStepOfAFormulaShowsInSomeTank) {
 }
 
 TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
+  struct Tank {
+    std::string length, width, height;
+    bool zeroSide;  // length or width stored as zero: a terrarium side faults
+  };
+  // A zero length or width ends the run at edtresul26 or edtresul27, after
+  // edtresul1, 3 and 8 and before edtresul25 of their group: what was written
+  // agrees, and the rest keeps its old text.
+  std::vector<Tank> tanks = {
+      {"60", "0", "40", true},
+      {"0", "30", "40", true},
+      {"123,4", "1E-40", "56,7", true},  // stored as zero
+  };
   std::mt19937_64 random(77);
   const auto dimension = [&random] {
     std::string text = random() % 8 == 0 ? "-" : "";
-    text += std::to_string(random() % 100000) + "," + std::to_string(random() % 1000);
+    text += std::to_string(1 + random() % 99999) + "," + std::to_string(random() % 1000);
     if (random() % 4 == 0) text += "E" + std::to_string(static_cast<int>(random() % 40) - 20);
     return text;
   };
+  for (int i = 0; i < 500; ++i) tanks.push_back({dimension(), dimension(), dimension(), false});
+
   DecimalMarkScope scope(',');
-  for (int i = 0; i < 500; ++i) {
-    const std::string l = dimension(), w = dimension(), h = dimension();
-    SCOPED_TRACE(l + " x " + w + " x " + h);
+  for (const Tank& tank : tanks) {
+    SCOPED_TRACE(tank.length + " x " + tank.width + " x " + tank.height);
     Boxes boxes;
+    bool faulted = false;
     try {
-      RunCalculation(l, w, h, boxes);
+      RunCalculation(tank.length, tank.width, tank.height, boxes);
     } catch (const EMathError&) {
-      // A zero width or length: the rows compared below come before the fault.
+      faulted = true;
     }
-    for (const auto& group : kSameFormula)
-      for (const std::string& name : group)
-        EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
+    EXPECT_EQ(faulted, tank.zeroSide);
+    for (const auto& group : kSameFormula) {
+      const auto written = [&boxes](const std::string& name) {
+        return std::find(boxes.log.begin(), boxes.log.end(), name) != boxes.log.end();
+      };
+      ASSERT_TRUE(written(group.front()));
+      for (const std::string& name : group) {
+        if (written(name)) {
+          EXPECT_EQ(boxes.text[name], boxes.text[group.front()]) << name;
+        } else {
+          EXPECT_TRUE(faulted) << name;
+          EXPECT_EQ(boxes.text[name], "old") << name;
+        }
+      }
+    }
+    if (tank.zeroSide) {
+      EXPECT_EQ(boxes.text["edtresul25"], "old");
+    }
     if (HasFailure()) break;
   }
 }

@@ -16,7 +16,8 @@ using test::DecimalMarkScope;
 using test::SameExtended;
 using test::WithMark;
 
-// The message ParseNumber raises for text, or "" when it returns a value.
+// The message ParseNumber raises for text, or "" when it returns a value. It
+// catches EConvertError only: any other error fails the test that asked.
 std::string ErrorOf(std::string_view text) {
   try {
     ParseNumber(text);
@@ -113,63 +114,24 @@ TEST(ParseNumber, HugeTextsEndWithoutHanging) {
 }
 
 TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
+  // Each raises EConvertError (ErrorOf lets any other exception through, which
+  // fails the test) quoting the text exactly as passed.
   const std::string rejected[] = {
-      "",
-      "   ",
-      "-",
-      "+",
-      "E5",
-      "e5",
-      "-E1",
-      "E",
-      ",,",
-      "1.5",
-      "1.000",
-      "1 000",
-      "1,2,3",
-      "1,,2",
-      "\t1",
-      "1\t",
-      "1 E5",
-      "1E 5",
-      "1E5 5",
-      "- 5",
-      "--5",
-      "+-5",
-      "0x10",
-      "1E--5",
-      "1E5,",
-      "1e5e",
-      "1E+-5",
+      // clang-format off
+      "", "   ", "-", "+", "E5", "e5", "-E1", "E", ",,",
+      "1.5", "1.000", "1 000", "1,2,3", "1,,2", "  1 2  ",
+      "\t1", "1\t", "1 E5", "1E 5", "1E5 5", "- 5", "--5", "+-5", "0x10",
+      "1E--5", "1E5,", "1e5e", "1E+-5",
       "1E5000",  // the exponent stops at 500 and leaves a digit over
-      "1E-5000",
-      "1E4990",
-      "1E4999",  // overflow
-      "-1E4999",
-      "1,2E4932",
-      std::string("1\0", 2),
-      std::string("\0"
-                  "1",
-                  2),
-      std::string("1\0"
-                  "2",
-                  3),
-      "1\n",
-      "\xC2\xA0"
-      "1",  // a no-break space is not a blank
-      "\xD9\xA1",
-      "\xEF\xBC\x91",  // other scripts' digits
-      "1\xC3\xA7",
-      "\xFF",
-      "1\x80",  // non-ASCII and broken UTF-8
-      "'1'",
-      "\"1\"",
-      "1'000",
-      "1_000",
-      "∞",
-      "INF",
-      "NAN",
-      "1,5€",
+      "1E-5000", "1E4990",
+      "1E4999", "-1E4999", "1,2E4932",   // overflow
+      std::string("1\0", 2), std::string("\0" "1", 2), std::string("1\0" "2", 3),
+      "1\n", "\xC2\xA0" "1",             // a no-break space is not a blank
+      "\xD9\xA1", "\xEF\xBC\x91",        // other scripts' digits
+      "1\xC3\xA7", "\xFF", "1\x80",      // non-ASCII and broken UTF-8
+      "x", "'1'", "'x'", "\"1\"", "1'000", "1_000", "∞", "INF", "NAN", "1,5€",
+      "%s %d",                           // not a format for anyone
+      // clang-format on
   };
   DecimalMarkScope scope(',');
   for (const std::string& text : rejected) {
@@ -191,16 +153,6 @@ TEST(ParseNumber, TheSeparatorIsDecimalMarkOnly) {
   }
 }
 
-TEST(ParseNumber, ErrorMessageQuotesTheTextAsPassed) {
-  DecimalMarkScope scope(',');
-  EXPECT_EQ(ErrorOf(""), "'' is not a valid floating point value");
-  EXPECT_EQ(ErrorOf("  1 2  "), "'  1 2  ' is not a valid floating point value");
-  EXPECT_EQ(ErrorOf("'x'"), "''x'' is not a valid floating point value");
-  EXPECT_EQ(ErrorOf("%s %d"), "'%s %d' is not a valid floating point value");
-  EXPECT_EQ(ErrorOf("1E4999"), "'1E4999' is not a valid floating point value");
-  EXPECT_EQ(ErrorOf("1ç"), "'1ç' is not a valid floating point value");
-}
-
 TEST(ParseNumber, MessagesLongerThan4096CharactersAreReplaced) {
   DecimalMarkScope scope(',');
   const std::string kLong = "Format result longer than 4096 characters";
@@ -217,14 +169,6 @@ TEST(ParseNumber, MessagesLongerThan4096CharactersAreReplaced) {
   std::string euros;  // three bytes each
   for (int i = 0; i < 2000; ++i) euros += "€";
   EXPECT_EQ(ErrorOf(euros), Quoted(euros));
-}
-
-TEST(ParseNumber, RaisesOnlyConvertErrors) {
-  DecimalMarkScope scope(',');
-  for (const char* text : {"1E4999", "-1E4999", "x", ""}) {
-    SCOPED_TRACE(text);
-    EXPECT_THROW(ParseNumber(text), EConvertError);
-  }
 }
 
 TEST(ParseNumber, IgnoresTheCLibraryLocale) {

@@ -1,11 +1,20 @@
 #pragma once
 // Two tanks whose 28 result texts are known, in run order, written with "," as
-// the separator (WithMark-style replacement gives the "." texts).
+// the separator (WithMark-style replacement gives the "." texts), and that order.
 
 #include <array>
 #include <string_view>
 
 namespace lagoral::test {
+
+// The result boxes in the order the run fills them (there is no box 18).
+inline constexpr std::array<std::string_view, 28> kResultOrder = {
+    "edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",
+    "edtresul7",  "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12",
+    "edtresul13", "edtresul14", "edtresul15", "edtresul16", "edtresul17", "edtresul19",
+    "edtresul20", "edtresul21", "edtresul22", "edtresul23", "edtresul26", "edtresul27",
+    "edtresul25", "edtresul24", "edtresul29", "edtresul28",
+};
 
 // Tank 60 × 30 × 40: every dimension is stored exactly.
 // clang-format off
