@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14
   libgtest-dev libbenchmark-dev
   qt6-base-dev fonts-wine fonts-liberation2
-  locales python3
+  locales python3 mount
   xvfb xauth openbox x11-utils
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   dpkg-dev file appstream desktop-file-utils man-db

@@ -5,19 +5,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "example_tanks.h"
+
 extern char** environ;
 
 namespace {
+
+using lagoral::test::kResultOrder;
+using lagoral::test::kTank60x30x40;
+using lagoral::test::kTank80x35x45;
+using Texts = std::array<std::string_view, 28>;
 
 struct Outcome {
   int status = -1;
@@ -31,9 +41,10 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-// Runs the program with exactly these arguments (no shell in between); its
-// standard output goes to stdoutFile when one is given.
-Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
+// Runs argv[0] (looked up in PATH when it has no "/") with exactly these
+// arguments, no shell in between; its standard output goes to stdoutFile when
+// one is given.
+Outcome RunProgram(const std::vector<std::string>& argv, const char* stdoutFile = nullptr) {
   char outPath[] = "/tmp/lagoral_calc_outXXXXXX";
   char errPath[] = "/tmp/lagoral_calc_errXXXXXX";
   const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
@@ -42,12 +53,12 @@ Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = n
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  std::vector<char*> argv{const_cast<char*>(LAGORAL_CALC)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   Outcome outcome;
   pid_t pid;
-  if (posix_spawn(&pid, LAGORAL_CALC, &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -64,6 +75,12 @@ Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = n
   return outcome;
 }
 
+Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
+  std::vector<std::string> argv{LAGORAL_CALC};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, stdoutFile);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -71,19 +88,40 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A text of the example tanks (written with ",") with mark as the separator.
+std::string WithMark(std::string_view text, char mark) {
+  std::string marked(text);
+  std::replace(marked.begin(), marked.end(), ',', mark);
+  return marked;
+}
+
+// Place of a result in the run.
+std::size_t RunIndexOf(std::string_view name) {
+  return static_cast<std::size_t>(std::find(kResultOrder.begin(), kResultOrder.end(), name) -
+                                  kResultOrder.begin());
+}
+
 TEST(LagoralCalc, TsvIsNameTabTextPerResultInRunOrder) {
-  const Outcome r = RunCalc({"--tsv", "--decimal-mark", ",", "60", "30", "40"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(
-      r.out,
-      "edtresul1\t72\nedtresul2\t1800\nedtresul3\t72\nedtresul4\t60\nedtresul5\t360\n"
-      "edtresul6\t720\nedtresul7\t36\nedtresul8\t72\nedtresul9\t21,6\nedtresul10\t7,2\n"
-      "edtresul11\t21,6\nedtresul12\t21,6\nedtresul13\t43,2\nedtresul14\t64,8\nedtresul15\t14,4\n"
-      "edtresul16\t7,2\nedtresul17\t61,2\nedtresul19\t1,08\nedtresul20\t1,44\nedtresul21\t7,2\n"
-      "edtresul22\t36\nedtresul23\t600\nedtresul26\t34,6410161513775\n"
-      "edtresul27\t17,3205080756888\nedtresul25\t72\nedtresul24\t2,25\nedtresul29\t1\n"
-      "edtresul28\t0,4\n");
+  const struct {
+    std::string length, width, height;
+    const Texts& texts;
+  } tanks[] = {{"60", "30", "40", kTank60x30x40}, {"80,5", "35,2", "45,7", kTank80x35x45}};
+  for (const char mark : {',', '.'}) {
+    for (const auto& tank : tanks) {
+      SCOPED_TRACE(tank.length + " x " + tank.width + " x " + tank.height + " with " + mark);
+      const Outcome r =
+          RunCalc({"--tsv", "--decimal-mark", std::string(1, mark), WithMark(tank.length, mark),
+                   WithMark(tank.width, mark), WithMark(tank.height, mark)});
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      std::string expected;
+      for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
+        expected.append(kResultOrder[i]).append("\t");
+        expected.append(WithMark(tank.texts[i], mark)).append("\n");
+      }
+      EXPECT_EQ(r.out, expected);
+    }
+  }
 }
 
 TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
@@ -92,15 +130,18 @@ TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(lines[0].rfind("Digite as dimensões do seu Aquário › Volume", 0), 0u) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(" 129.495520000076 litros")) << lines[0];
-  EXPECT_TRUE(lines[4].ends_with(" 647.477600000379 Litros/Hora")) << lines[4];
+  const auto text = [](std::string_view name) {
+    return " " + WithMark(kTank80x35x45[RunIndexOf(name)], '.');
+  };
+  EXPECT_TRUE(lines[0].ends_with(text("edtresul1") + " litros")) << lines[0];
+  EXPECT_TRUE(lines[4].ends_with(text("edtresul5") + " Litros/Hora")) << lines[4];
   EXPECT_NE(lines[27].find("adultas"), std::string::npos) << lines[27];
-  EXPECT_TRUE(lines[27].ends_with(" 0.629688888889097")) << lines[27];
+  EXPECT_TRUE(lines[27].ends_with(text("edtresul28"))) << lines[27];
   // The texts of "Volume" and "Vol. Real" end in the same column.
   const auto end = [](const std::string& line, const std::string& text) {
     return line.find(text) + text.size();
   };
-  EXPECT_EQ(end(lines[0], "129.495520000076"), end(lines[16], "110.071192000064"));
+  EXPECT_EQ(end(lines[0], text("edtresul1")), end(lines[16], text("edtresul17")));
 }
 
 TEST(LagoralCalc, ErrorKeepsEarlierLinesThenMessageWithPeriod) {
@@ -110,9 +151,10 @@ TEST(LagoralCalc, ErrorKeepsEarlierLinesThenMessageWithPeriod) {
     std::string err;
   };
   const Case cases[] = {
-      {{"60", "0", "40"}, 22, "Floating point division by zero.\n"},
-      {{"0", "30", "40"}, 23, "Floating point division by zero.\n"},
-      {{"0", "0", "40"}, 22, "Invalid floating point operation.\n"},
+      // A zero width or length faults at the first or second terrarium side.
+      {{"60", "0", "40"}, RunIndexOf("edtresul26"), "Floating point division by zero.\n"},
+      {{"0", "30", "40"}, RunIndexOf("edtresul27"), "Floating point division by zero.\n"},
+      {{"0", "0", "40"}, RunIndexOf("edtresul26"), "Invalid floating point operation.\n"},
       {{"abc", "30", "40"}, 0, "'abc' is not a valid floating point value.\n"},
       {{"60", "", "40"}, 0, "'' is not a valid floating point value.\n"},
       {{"60", "30", "  4 0 "}, 0, "'  4 0 ' is not a valid floating point value.\n"},
@@ -140,9 +182,12 @@ TEST(LagoralCalc, DoubleDashLetsDimensionsStartWithMinus) {
   EXPECT_EQ(r.status, 0);
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 28u);
-  EXPECT_EQ(lines[0], "edtresul1\t-72");
-  EXPECT_EQ(lines[1], "edtresul2\t-1800");
-  EXPECT_EQ(lines[22], "edtresul26\t34.6410161513775");
+  // The volume and the surface are negative; the terrarium sides are not.
+  for (const std::string_view name : {"edtresul1", "edtresul2", "edtresul26"}) {
+    const std::size_t i = RunIndexOf(name);
+    const std::string sign = name == "edtresul26" ? "" : "-";
+    EXPECT_EQ(lines[i], std::string(name) + "\t" + sign + WithMark(kTank60x30x40[i], '.'));
+  }
 }
 
 TEST(LagoralCalc, WrongUsageGivesUsageOnStderrAndStatusTwo) {
@@ -210,6 +255,51 @@ TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
   const Outcome r = RunCalc({"--\x1b]0;X\x07", "60", "30", "40"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.rfind("lagoral-calc: opção desconhecida: --\\x1b]0;X\\x07\n", 0), 0u) << r.err;
+}
+
+// Without --decimal-mark the separator is the system's: the program runs in a
+// mount namespace of its own whose /etc/default/locale says the locale, and
+// /etc/locale.conf, which would come first, says nothing. The "," locale is
+// the one the core tests compile (LOCPATH).
+TEST(LagoralCalc, WithoutDecimalMarkTheSystemsIsUsed) {
+  const char* const kScript =
+      "mount -t tmpfs tmpfs /etc/default && printf '%s\\n' \"$1\" >/etc/default/locale &&"
+      " { [ ! -e /etc/locale.conf ] || mount --bind /dev/null /etc/locale.conf; } &&"
+      " shift && exec \"$@\"";
+  const auto runUnder = [&](const std::string& setting, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"unshare", "--map-root-user", "--mount",   "sh", "-c", kScript,
+                                  "sh",      setting,           LAGORAL_CALC};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(argv);
+  };
+  if (runUnder("LANG=C.UTF-8", {"--version"}).status != 0)
+    GTEST_SKIP() << "no mount namespace here (unshare --map-root-user --mount)";
+
+  const struct {
+    std::string setting;
+    char mark;
+  } cases[] = {
+      {"LANG=pt_BR.UTF-8", ','},
+      {"LANG=C.UTF-8", '.'},
+      {"LC_NUMERIC=pt_BR.UTF-8\nLANG=C.UTF-8", ','},
+      {"", '.'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const Outcome r = runUnder(c.setting, {"--tsv", WithMark("80,5", c.mark),
+                                           WithMark("35,2", c.mark), WithMark("45,7", c.mark)});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), kResultOrder.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i], std::string(kResultOrder[i]) + "\t" + WithMark(kTank80x35x45[i], c.mark));
+    // The other separator is not a number's.
+    const char other = c.mark == ',' ? '.' : ',';
+    const std::string length = WithMark("80,5", other);
+    EXPECT_EQ(runUnder(c.setting, {"--tsv", length, "35", "45"}).err,
+              "'" + length + "' is not a valid floating point value.\n");
+  }
 }
 
 // Output that cannot be written is a failure that says so, whatever was asked.
