@@ -1,12 +1,15 @@
 // Fuzzes the number reader: no crash, hang or sanitizer report; the unit's
-// setting and flags come back as they were; only EConvertError is raised; and
-// every finite normal value read is written back by FormatNumber as a text
-// that reads back within the 15-digit rounding of it.
+// setting and flags come back as they were; only EConvertError is raised; the
+// calculation run's reader gives the same value bit for bit, or the same
+// error; and every finite normal value read is written back by FormatNumber as
+// a text that reads back within the 15-digit rounding of it.
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "lagoral/arithmetic.h"
@@ -19,6 +22,27 @@ namespace {
 using namespace lagoral;
 
 std::uint16_t StatusFlags() { return x87::ReadStatusWord() & x87::kConditionFlags; }
+
+struct Reading {
+  std::optional<Extended> value;
+  std::string error;  // EConvertError's message; any other error escapes
+
+  bool operator==(const Reading& other) const {
+    if (value.has_value() != other.value.has_value() || error != other.error) return false;
+    if (!value) return true;
+    const ExtendedBits a = BitsOf(*value), b = BitsOf(*other.value);
+    return a.significand == b.significand && a.signAndExponent == b.signAndExponent;
+  }
+};
+
+template <typename Reader>
+Reading Read(Reader reader, std::string_view text) {
+  try {
+    return {reader(text), ""};
+  } catch (const EConvertError& e) {
+    return {std::nullopt, e.Message()};
+  }
+}
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
@@ -35,17 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const std::uint16_t control = x87::ReadControlWord();
-  Extended value;
-  try {
-    value = ParseNumber(text);
-  } catch (const EConvertError&) {
-    if (x87::ReadControlWord() != control || StatusFlags() != 0)
-      Fail("unit state changed by a rejected text", text);
-    return 0;
-  }
+  const Reading parsed = Read([](std::string_view t) { return ParseNumber(t); }, text);
   if (x87::ReadControlWord() != control || StatusFlags() != 0)
-    Fail("unit state changed by an accepted text", text);
+    Fail(parsed.value ? "unit state changed by an accepted text"
+                      : "unit state changed by a rejected text",
+         text);
 
+  // The run reads its three texts with the reader that leaves the unit as the
+  // environment has it; the result must not depend on which one read.
+  const Reading run =
+      Read([](std::string_view t) { return detail::ParseNumberUnderEnvironment(t); }, text);
+  x87::ClearFlags();
+  if (!(run == parsed)) Fail("the run's reader and ParseNumber disagree", text);
+
+  if (!parsed.value) return 0;
+  const Extended value = *parsed.value;
   if (!std::isnormal(value)) return 0;
   const std::string written = FormatNumber(value);
   Extended back;
