@@ -25,19 +25,23 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByRowAndUnit) {
     const char* box;
     const char* name;
   } cases[] = {
-      {"edt1", "Comprimento, cm"},
-      {"edt3", "Altura, cm"},
+      {"edt1", "Comprimento do aquário, centímetros"},
+      {"edt3", "Altura do aquário, centímetros"},
       {"edtresul1", "Volume, litros"},
-      {"edtresul17", "Vol. Real, lit."},
-      {"edtresul5", "Estimativa Mínima, Litros/Hora"},
-      {"edtresul10", "Sugestão de trocas parciais de água, mínimo, litros semanais"},
-      {"edtresul11", "Sugestão de trocas parciais de água, máximo, litros semanais"},
-      {"edtresul15", "Tipos de cascalhos (Kg), de laterita, Kg"},
-      {"edtresul19", "Quantidade de CO2 para aquários com algas, gramas"},
-      {"edtresul20", "Limpa-fundo"},
-      {"edtresul26", "Ou, comprimento, cm"},
-      {"edtresul25", "Aproximadamente, watts"},
-      {"edtresul28", "adultas"},
+      {"edtresul2", "Superfície, centímetros quadrados"},
+      {"edtresul17", "Volume real, litros"},
+      {"edtresul5", "Estimativa mínima, litros por hora"},
+      {"edtresul10", "Troca parcial mínima, litros semanais"},
+      {"edtresul11", "Troca parcial máxima, litros semanais"},
+      {"edtresul15", "Laterita, quilogramas"},
+      {"edtresul16", "Cascalho de rio, quilogramas"},
+      {"edtresul19", "Gás carbônico, gramas"},
+      {"edtresul20", "Cascudos limpa-fundo"},
+      {"edtresul22", "Número máximo de algas"},
+      {"edtresul23", "Tamanho do terrário, centímetros quadrados"},
+      {"edtresul26", "Comprimento do terrário, centímetros"},
+      {"edtresul25", "Aquecedor para tartarugas, watts"},
+      {"edtresul28", "Tartarugas adultas"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Name(c.box), QString::fromUtf8(c.name)) << c.box;
@@ -45,7 +49,7 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByRowAndUnit) {
   }
   // The turtle heater says where it stands, apart from the tank's heaters.
   EXPECT_EQ(Interface("edtresul25")->text(QAccessible::Description),
-            "Medidas para Tartarugas, Aquecedores");
+            "Medidas para tartarugas, aproximadamente");
 }
 
 TEST_F(AccessibilityTest, EveryEditBoxHasItsOwnName) {
@@ -67,10 +71,49 @@ TEST_F(AccessibilityTest, ButtonsPicturesLabelsAndGroupsHaveRolesAndNames) {
   EXPECT_TRUE(Name("Image1").contains("Plantas")) << Name("Image1").toStdString();
   EXPECT_TRUE(Name("Image2").contains("tartaruga")) << Name("Image2").toStdString();
   EXPECT_EQ(Interface("Label98")->role(), QAccessible::StaticText);
-  EXPECT_EQ(Name("Label98"), "Tartarugas :");
+  EXPECT_EQ(Name("Label98"), "Tartarugas");
   EXPECT_EQ(Interface("Panel4")->role(), QAccessible::Grouping);
-  EXPECT_EQ(Name("Panel4"), "Capacidade do Filtro");
-  EXPECT_EQ(Name("Panel3"), "Espessura do Vidro (mm)");
+}
+
+// Labels are read as shown, less the marks around them, with abbreviations
+// and symbols spelled out.
+TEST_F(AccessibilityTest, LabelsAreReadInWholeWords) {
+  const struct {
+    const char* label;
+    const char* name;
+  } cases[] = {
+      {"Label17", "Capacidade do Filtro"},  // "Capacidade do Filtro :"
+      {"Label101", "Não exagere na distribuição."},
+      {"Label11", "centímetros quadrados"},
+      {"Label93", "litros"},
+      {"Label92", "Volume real"},
+      {"Label20", "litros por hora"},
+      {"Label91", "de cascalho de rio"},
+      {"Label116", "Número de tartarugas de cada tipo."},
+      {"Label121", "Um terço do espaço"},
+      {"Label2", "Comprimento"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Name(c.label), QString::fromUtf8(c.name)) << c.label;
+}
+
+// Panels are named by what they hold: whole words, no two alike, and the
+// notes whole in their description.
+TEST_F(AccessibilityTest, PanelsAreNamedByWhatTheyHold) {
+  QSet<QString> names;
+  for (TPanel* panel : form().ClientArea()->findChildren<TPanel*>()) {
+    const QString name = QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << panel->objectName().toStdString();
+    names << name;
+  }
+  EXPECT_EQ(names.size(), 19);
+  EXPECT_EQ(Name("Panel5"), "Aquecedores do aquário");
+  EXPECT_EQ(Name("Panel16"), "Aquecedor para tartarugas");
+  EXPECT_EQ(Name("Panel3"), "Espessura do vidro em milímetros");
+  EXPECT_EQ(Interface("Panel12")->text(QAccessible::Description),
+            "As informações aqui apresentadas refletem uma média geral, existindo então "
+            "exceções.");
+  EXPECT_EQ(Interface("Panel19")->text(QAccessible::Description),
+            "As lâmpadas devem ficar no mínimo a 20 centímetros do terrário.");
 }
 
 TEST_F(AccessibilityTest, WindowIsAFrameNamedByTheTitleWithTheCaptionAsDescription) {
@@ -126,13 +169,13 @@ TEST_F(AccessibilityTest, GlassTableCellsSayTheirLengthAndHeight) {
     const char* cell;
     const char* name;
   } cases[] = {
-      {"Label56", "Comprimento 50, Altura 30: 6 mm"},
-      {"Label69", "Comprimento 100, Altura 30: 8 mm"},
-      {"Label85", "Comprimento 90, Altura 70: 12 mm"},
-      {"Label86", "Comprimento 100, Altura 70: 12 mm"},
-      {"Label63", "Comprimento 60, Altura 50: 8 mm"},
+      {"Label56", "Comprimento 50 centímetros, Altura 30 centímetros: 6 milímetros"},
+      {"Label69", "Comprimento 100 centímetros, Altura 30 centímetros: 8 milímetros"},
+      {"Label85", "Comprimento 90 centímetros, Altura 70 centímetros: 12 milímetros"},
+      {"Label86", "Comprimento 100 centímetros, Altura 70 centímetros: 12 milímetros"},
+      {"Label63", "Comprimento 60 centímetros, Altura 50 centímetros: 8 milímetros"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Name(c.cell), c.name) << c.cell;
+  for (const auto& c : cases) EXPECT_EQ(Name(c.cell), QString::fromUtf8(c.name)) << c.cell;
   EXPECT_EQ(Name("Label51"), "50");  // a heading reads as itself
 }
 

@@ -31,6 +31,32 @@ CAPTION = "Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com"
 FIRST_STOP = "Pressione Tab para digitar o comprimento do aquário"
 ERROR = "'abc' is not a valid floating point value."
 
+INPUTS = ("Comprimento do aquário, centímetros", "Largura do aquário, centímetros",
+          "Altura do aquário, centímetros")
+
+# Some results by their text for the 60 x 30 x 40 tank (separator ","), each
+# shown by one box only, with the name that box must have.
+RESULT_NAMES = {
+    "1800": "Superfície, centímetros quadrados",
+    "61,2": "Volume real, litros",
+    "360": "Estimativa mínima, litros por hora",
+    "14,4": "Laterita, quilogramas",
+    "1,08": "Gás carbônico, gramas",
+    "600": "Tamanho do terrário, centímetros quadrados",
+    "34,6410161513775": "Comprimento do terrário, centímetros",
+    "17,3205080756888": "Largura do terrário, centímetros",
+    "2,25": "Tartarugas bebês",
+    "0,4": "Tartarugas adultas",
+}
+
+# Read aloud as written, these are noise: abbreviations and units in short
+# form, symbols, a note's "*", the ":" after a heading.
+NOT_SPOKEN_WORDS = re.compile(
+    r"(?<!\w)(cm|mm|kg|lit|vol|casc|co2|n°)(?!\w)|[²/()*]|:\s*$", re.IGNORECASE)
+# A name that ends on one of these was cut mid-sentence.
+CUT_ENDINGS = {"a", "as", "o", "os", "um", "uma", "no", "na", "de", "do", "da", "em", "e",
+               "para", "por", "com", "ou"}
+
 # A guard against a window that never answers; no test measures time.
 PATIENCE = 20.0
 
@@ -169,8 +195,7 @@ class ScreenReaderTest(unittest.TestCase):
         cls.window.close()
 
     def enter(self, length, width, height):
-        for name, text in (("Comprimento, cm", length), ("Largura, cm", width),
-                           ("Altura, cm", height)):
+        for name, text in zip(INPUTS, (length, width, height)):
             self.window.type_into(name, text)
 
     def test_window_is_a_frame_named_by_the_title_with_the_caption_as_description(self):
@@ -194,19 +219,43 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(self.window.showing_notices(),
                          ["Resultados calculados. Volume: 72 litros."])
 
-        boxes = [o for o in self.window.all(Atspi.Role.TEXT)]
-        results = [o for o in boxes if o.get_name() not in
-                   ("Comprimento, cm", "Largura, cm", "Altura, cm")]
+        results = [o for o in self.window.all(Atspi.Role.TEXT) if o.get_name() not in INPUTS]
         self.assertEqual(len(results), 28)
-        texts = sorted(o.get_text(0, -1) for o in results)
+        texts = {o.get_name(): o.get_text(0, -1) for o in results}
         # The window writes the system's decimal separator; the example's is ",".
-        mark = "," if any("," in t for t in texts) else "."
-        self.assertEqual(texts, sorted(t.replace(",", mark) for t in tank_60x30x40()))
+        mark = "," if any("," in t for t in texts.values()) else "."
+        self.assertEqual(sorted(texts.values()),
+                         sorted(t.replace(",", mark) for t in tank_60x30x40()))
+        for text, name in RESULT_NAMES.items():
+            self.assertEqual(texts[name], text.replace(",", mark), name)
 
         # Each box told its own change.
         changed = {source.get_name() for (kind, source, _, _) in self.window.events
                    if kind.startswith("object:text-changed:insert") and source in results}
         self.assertEqual(changed, {o.get_name() for o in results})
+
+    def test_controls_have_roles_and_whole_distinct_names(self):
+        w = self.window
+        boxes, panels = w.all(Atspi.Role.TEXT), w.all(Atspi.Role.PANEL)
+        self.assertEqual(len(boxes), 31)
+        self.assertEqual(len(panels), 19)
+        self.assertEqual(len(w.all(Atspi.Role.LABEL)), 131)
+        self.assertEqual(len(w.all(Atspi.Role.IMAGE)), 2)
+        self.assertEqual(sorted(b.get_name() for b in w.all(Atspi.Role.PUSH_BUTTON)),
+                         sorted(["Calcular", "Limpar", FIRST_STOP]))
+        self.assertEqual([n for n in INPUTS if n not in {b.get_name() for b in boxes}], [])
+        for kind in (boxes, panels):
+            names = [o.get_name() for o in kind]
+            self.assertEqual(len(set(names)), len(names), names)
+            for name in names:
+                words = name.lower().replace(",", " ").split()
+                self.assertTrue(words, "a control without a name")
+                self.assertNotIn(words[-1], CUT_ENDINGS, name)
+                long_words = [x for x in words if len(x) > 3]
+                self.assertEqual(len(set(long_words)), len(long_words), name + ": a word twice")
+        for o in boxes + panels + w.all(Atspi.Role.LABEL) + w.all(Atspi.Role.IMAGE):
+            for words in (o.get_name(), o.get_description()):
+                self.assertIsNone(NOT_SPOKEN_WORDS.search(words), words)
 
     def test_an_input_that_is_not_a_number_opens_the_error_box(self):
         self.enter("abc", "30", "40")

@@ -1,11 +1,11 @@
 #pragma once
 // What screen readers hear: the window named by the application's title with
 // its caption as description, the hidden first stop telling where typing
-// starts, every edit box named by its row label and unit in
-// the window's own words ("Volume, litros"), the two boxes of a shared row by
-// their place in it, the pictures by what they show, the labels as static
-// text, the panels as groups named by their heading, and each cell of the
-// glass table with its row and column.
+// starts, every edit box named by its row and its unit in whole words
+// ("Superfície, centímetros quadrados"), the panels as groups named by what
+// they hold, the pictures by what they show, the labels as static text with
+// abbreviations and symbols spelled out, and each cell of the glass table
+// with its length and height.
 
 namespace lagoral::ui {
 
