@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lagoral and starts its window.
+# Installs what building needs, builds Lagoral (the window program and
+# lagoral-calc, no tests) and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target lagoral lagoral-calc
+tools/install-deps.sh build
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-run --target lagoral lagoral-calc
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<'MSG'
 No display to open the window on. On a machine without one:
-  xvfb-run -a ./run.sh                               # the window on a virtual screen
-  build/tools/lagoral-render-window janela.png       # the window as a picture
-  build/cli/lagoral-calc 60 30 40                    # the figures in the terminal
+  tools/install-deps.sh virtual-screen && xvfb-run -a ./run.sh   # the window on a virtual screen
+  build-run/cli/lagoral-calc 60 30 40                             # the figures in the terminal
 MSG
   exit 2
 fi
-exec build/ui/lagoral
+exec build-run/ui/lagoral

@@ -6,7 +6,7 @@
 # package, built, installed, checked and removed.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
@@ -26,7 +26,7 @@ trap 'rm -rf "$corpus"' EXIT
 build-fuzz/tests/fuzz/parse_number_fuzz -max_total_time=60 -max_len=5000 -print_final_stats=1 \
   -dict=tests/fuzz/number.dict "$corpus" tests/fuzz/corpus
 
-echo "== Debian package: build, install, run, remove (workflow package) =="
-rm -f build-package/lagoral_*.deb
-cmake --workflow --preset package
-packaging/check-installed-package.sh build-package/lagoral_*.deb
+echo "== Debian package: build (preset package, Debian's flags), Debian's checks, install, run, remove =="
+deb=$(tools/build-package.sh build-package | tail -n 1)
+packaging/check-package-quality.sh "$deb"
+packaging/check-installed-package.sh "$deb"

@@ -46,9 +46,10 @@ void Write(std::FILE* stream, std::string_view text) {
 int Finish(int status) {
   if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno != 0 ? errno : EIO;
   if (outputError == 0) return status;
-  Write(stderr, "lagoral-calc: erro ao escrever a saída: ");
-  Write(stderr, std::strerror(outputError));
-  Write(stderr, "\n");
+  char message[256];
+  std::snprintf(message, sizeof message, "lagoral-calc: erro ao escrever a saída: %s\n",
+                std::strerror(outputError));
+  Write(stderr, message);
   return 1;
 }
 

@@ -78,6 +78,10 @@ expected=(
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   /usr/share/man/man1/lagoral.1.gz
   /usr/share/man/man1/lagoral-calc.1.gz
+  /usr/share/man/man1/Lagoral.1.gz
+  /usr/share/man/pt_BR/man1/lagoral.1.gz
+  /usr/share/man/pt_BR/man1/lagoral-calc.1.gz
+  /usr/share/man/pt_BR/man1/Lagoral.1.gz
   /usr/share/doc/lagoral/copyright
   /usr/share/doc/lagoral/changelog.gz
   /usr/share/doc/lagoral/LICENSE
@@ -102,13 +106,46 @@ appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml
 # The metainfo with the files it names (desktop entry, icon), as installed.
 dpkg-deb -x "$deb" "$work/tree"
 appstreamcli validate-tree --no-net "$work/tree"
+# What a software centre shows in each language: one language at a time.
+describe() {
+  env -u LANG -u LC_MESSAGES LC_ALL=C.UTF-8 LANGUAGE="$1" \
+    appstreamcli get --details --no-cache --cachepath "$work/appstream-cache" io.lagoral.Lagoral
+}
+english=$(describe "")
+portuguese=$(describe pt_BR)
+for text in "Calculator for freshwater aquariums" "Lagoral is a calculator" "• Water volume, surface and usable volume"; do
+  printf '%s\n' "$english" | grep -qF "$text" || fail "appstreamcli get (C): no \"$text\" in:"$'\n'"$english"
+done
+for text in "Calculadora para aquários" "Lagoral é uma calculadora" "• Volume, superfície e volume real"; do
+  printf '%s\n' "$english" | grep -qF "$text" && fail "appstreamcli get (C) shows the Portuguese \"$text\""
+  printf '%s\n' "$portuguese" | grep -qF "$text" || fail "appstreamcli get (pt_BR): no \"$text\" in:"$'\n'"$portuguese"
+done
+printf '%s\n' "$portuguese" | grep -qF "Lagoral is a calculator" && fail "appstreamcli get (pt_BR) shows the English text"
 
 echo "-- manual pages"
-for page in lagoral lagoral-calc; do
-  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man finds $page at $(man -w "$page")"
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man $page: $warnings"
+# Lagoral, the program file, has the page of lagoral (a link, which man follows).
+for page in lagoral lagoral-calc Lagoral; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/${page,,}.1.gz" ] || fail "man finds $page at $(man -w "$page")"
+  [ "$(man -L pt_BR -w "$page")" = "/usr/share/man/pt_BR/man1/${page,,}.1.gz" ] ||
+    fail "man -L pt_BR finds $page at $(man -L pt_BR -w "$page")"
+  for language in en pt_BR; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -L "$language" --warnings "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -L $language $page: $warnings"
+  done
 done
+LC_ALL=C.UTF-8 MANWIDTH=80 man -L pt_BR lagoral-calc 2>/dev/null | grep -q 'STATUS DE SAÍDA' ||
+  fail "man -L pt_BR lagoral-calc is not the Portuguese page"
+
+echo "-- command lines"
+version=$(/usr/bin/lagoral-calc --version)
+[ "$(QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY= /usr/bin/lagoral --version)" = "Lagoral ${version#lagoral-calc }" ] ||
+  fail "lagoral --version and lagoral-calc --version ($version) disagree"
+[ "${version#lagoral-calc }" = "$(dpkg-query -W -f='${Version}' lagoral)" ] ||
+  fail "lagoral-calc --version says $version, the package is $(dpkg-query -W -f='${Version}' lagoral)"
+status=0
+QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY= /usr/bin/lagoral 2>"$work/no-display" || status=$?
+[ "$status" = 1 ] && grep -q 'não há tela disponível' "$work/no-display" ||
+  fail "lagoral without a display: status $status, $(cat "$work/no-display")"
 
 echo "-- lagoral-calc"
 out=$(/usr/bin/lagoral-calc --tsv 60 30 40)

@@ -1,29 +1,61 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing,
-# so that a machine that already has them starts building at once.
+# Installs the Debian packages that are missing for what is asked, so that a
+# machine that already has them starts at once. As root, on Debian 12.
+#
+#   tools/install-deps.sh build            build the programs and the Debian package
+#   tools/install-deps.sh test             that and everything ./test.sh runs (the default)
+#   tools/install-deps.sh virtual-screen   Xvfb, for xvfb-run on a machine without a display
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14
+# Building the programs and the .deb, and running them from the build tree (the
+# outline fonts for scaled screens, Qt's Portuguese texts).
+build_packages=(
+  cmake ninja-build g++ qt6-base-dev fonts-wine
+  dpkg-dev file
+  fonts-liberation2 qt6-translations-l10n
+)
+
+# What ./test.sh needs beyond building: add the packages of new tests here.
+test_packages=(
+  clang libclang-rt-14-dev clang-format-14
   libgtest-dev libbenchmark-dev
-  qt6-base-dev fonts-wine fonts-liberation2
   locales python3 mount
   xvfb xauth openbox x11-utils
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-  dpkg-dev file appstream desktop-file-utils man-db
+  appstream desktop-file-utils man-db
+  lintian devscripts
 )
 
+virtual_screen_packages=(xvfb xauth)
+
+usage() {
+  echo "usage: $0 [build|test|virtual-screen]..." >&2
+  exit 2
+}
+
+wanted=()
+[ $# -gt 0 ] || set -- test
+for group in "$@"; do
+  case "$group" in
+    build) wanted+=("${build_packages[@]}") ;;
+    test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
+    virtual-screen) wanted+=("${virtual_screen_packages[@]}") ;;
+    *) usage ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$p")
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Run as root, or install them with: sudo apt-get install ${missing[*]}" >&2
+    echo "Install them as root: apt-get install ${missing[*]}" >&2
+    echo "(or, from a user allowed to: sudo $0 $*)" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
