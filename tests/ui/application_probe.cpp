@@ -3,18 +3,24 @@
 // would see first and the length box's context menu, presses Tab, and closes
 // the window with its close box behaviour (with --close-with-ctrl-q: by
 // pressing Ctrl+Q). The test that runs it checks the report and the exit code.
+// With --report-decimal-mark it instead reports the decimal mark each time
+// it changes, as the program's own locale-file watch reloads it, until its
+// standard input ends.
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "lagoral/decimal_mark.h"
 #include "lagoral/ui/application.h"
 
 namespace {
@@ -36,6 +42,27 @@ void Report(const char* key, const QString& value) {
 }
 
 bool closeWithCtrlQ = false;
+bool reportDecimalMark = false;
+
+// Reports the mark now and on every change; closes the window at the end of
+// standard input.
+void ReportDecimalMarkUntilInputEnds(QWidget* form) {
+  auto* timer = new QTimer(form);
+  QObject::connect(timer, &QTimer::timeout, [last = '\0']() mutable {
+    if (lagoral::DecimalMark == last) return;
+    last = lagoral::DecimalMark;
+    Report("mark", QString(QLatin1Char(last)));
+  });
+  timer->start(10);
+  auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, form);
+  QObject::connect(input, &QSocketNotifier::activated, [form, input] {
+    char buffer[64];
+    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+      input->setEnabled(false);
+      form->close();
+    }
+  });
+}
 
 QString ContextMenuTexts(QWidget* form) {
   auto* edit = form->findChild<QLineEdit*>(QStringLiteral("edt1"));
@@ -54,6 +81,10 @@ void WatchStartUp() {
     if (!form || !form->isActiveWindow()) return;
     timer->stop();
     timer->deleteLater();
+    if (reportDecimalMark) {
+      ReportDecimalMarkUntilInputEnds(form);
+      return;
+    }
     Report("title", QApplication::applicationName());
     Report("icon", QApplication::windowIcon().availableSizes().isEmpty() ? "none" : "set");
     Report("caption", form->windowTitle());
@@ -77,6 +108,9 @@ void WatchStartUp() {
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::strcmp(argv[argc - 1], "--close-with-ctrl-q") == 0) {
     closeWithCtrlQ = true;
+    argv[--argc] = nullptr;
+  } else if (argc > 1 && std::strcmp(argv[argc - 1], "--report-decimal-mark") == 0) {
+    reportDecimalMark = true;
     argv[--argc] = nullptr;
   }
   qAddPreRoutine(WatchStartUp);

@@ -1,18 +1,24 @@
 // The window program as a process: start-up order, title, icon, first focus,
 // Qt's texts in Portuguese, exit code 0 when its window is closed (also by
-// Ctrl+Q), and what it answers without a window: --help, --version, no display.
+// Ctrl+Q), what it answers without a window (--help, --version, no display),
+// and its own watch of the system locale files.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QString>
 #include <QStringList>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -173,6 +179,122 @@ TEST(ApplicationProcess, NoDisplayIsToldPlainlyWithExitCodeOne) {
         << r.err;
     EXPECT_EQ(r.out, "");
   }
+}
+
+// The program's own watch of the system locale files, as RunApplication wires
+// it (the real paths, the real reload), in a private mount namespace where
+// /etc/default is a folder of the test's. /etc/default/locale is a link to a
+// file elsewhere; it is replaced by a regular file, which is then edited in
+// place: each step must reach the program.
+class ProgramLocaleWatch : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("lagoral_locale_watch_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "default");
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (input_ >= 0) close(input_);
+    if (output_ >= 0) close(output_);
+    std::filesystem::remove_all(root_);
+  }
+
+  static void Write(const std::filesystem::path& file, const char* content) {
+    std::ofstream(file, std::ios::trunc) << content;
+  }
+
+  // Starts the probe in its own mount namespace. Where the system allows none
+  // (no CAP_SYS_ADMIN), the child ends with status 77 before the probe starts.
+  void Start() {
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe2(toChild, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
+    const std::string folder = (root_ / "default").string();
+    char* argv[] = {const_cast<char*>(LAGORAL_PROBE), const_cast<char*>("--report-decimal-mark"),
+                    nullptr};
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {  // only system calls from here to execve
+      dup2(toChild[0], STDIN_FILENO);
+      dup2(fromChild[1], STDOUT_FILENO);
+      if (unshare(CLONE_NEWNS) != 0 ||
+          mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount(folder.c_str(), "/etc/default", nullptr, MS_BIND, nullptr) != 0)
+        _exit(77);
+      // /etc/locale.conf comes first: where the system has one, it reads empty here.
+      if (access("/etc/locale.conf", F_OK) == 0 &&
+          mount("/dev/null", "/etc/locale.conf", nullptr, MS_BIND, nullptr) != 0)
+        _exit(77);
+      execve(LAGORAL_PROBE, argv, environ);
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    input_ = toChild[1];
+    output_ = fromChild[0];
+  }
+
+  // Reads the probe's reports until "mark=<mark>" (true), or its end or 10 s
+  // of silence (false).
+  bool WaitForMark(char mark) {
+    const std::string wanted = std::string("mark=") + mark;
+    for (;;) {
+      for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+        const std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        seen_ += line + " ";
+        if (line == wanted) return true;
+      }
+      pollfd fd{output_, POLLIN, 0};
+      if (poll(&fd, 1, 10000) <= 0) return false;
+      char buffer[256];
+      const ssize_t n = read(output_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  // Ends the probe's input: it closes its window. Returns its exit status.
+  int Finish() {
+    close(input_);
+    input_ = -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::filesystem::path root_;
+  pid_t pid_ = -1;
+  int input_ = -1, output_ = -1;
+  std::string pending_, seen_;
+};
+
+TEST_F(ProgramLocaleWatch, LinkReplacedByAFileThenEditedInPlaceReachesTheProgram) {
+  const auto link = root_ / "default" / "locale";
+  Write(root_ / "elsewhere", "LANG=C.UTF-8\n");
+  std::filesystem::create_symlink(root_ / "elsewhere", link);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  if (!WaitForMark('.')) {
+    if (Finish() == 77) GTEST_SKIP() << "no private mount namespace here (needs CAP_SYS_ADMIN)";
+    FAIL() << "the program reported no mark: " << seen_;
+  }
+
+  Write(root_ / "elsewhere", "LANG=pt_BR.UTF-8\n");  // the target, edited through the link
+  ASSERT_TRUE(WaitForMark(',')) << seen_;
+  Write(root_ / "default" / "locale.new", "LANG=C.UTF-8\n");  // the link replaced by a file
+  std::filesystem::rename(root_ / "default" / "locale.new", link);
+  ASSERT_TRUE(WaitForMark('.')) << seen_;
+  Write(link, "LANG=pt_BR.UTF-8\n");  // that file edited in place
+  ASSERT_TRUE(WaitForMark(',')) << seen_;
+  Write(link, "LANG=C.UTF-8\n");
+  ASSERT_TRUE(WaitForMark('.')) << seen_;
+  EXPECT_EQ(Finish(), 0);
 }
 
 }  // namespace

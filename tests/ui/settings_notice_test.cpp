@@ -105,5 +105,24 @@ TEST_F(SettingsNoticeTest, EveryKindOfChangeReloadsTheSeparator) {
   ASSERT_TRUE(WaitForMark(','));
 }
 
+// A watch set on a link follows its target: once the link is replaced by a
+// regular file, only a fresh watch on the path sees that file edited in place.
+TEST_F(SettingsNoticeTest, LinkReplacedByAFileThenEditedInPlaceIsSeen) {
+  Write("elsewhere", "LANG=C.UTF-8\n");  // the link's target, outside the watched folders
+  std::filesystem::create_symlink(Path("elsewhere"), Path("default/locale"));
+  Reload();
+  SystemLocaleWatcher notice(files_, [this] { Reload(); });
+  ASSERT_EQ(DecimalMark, '.');
+
+  Write("elsewhere", "LANG=pt_BR.UTF-8\n");  // the target edited through the link
+  ASSERT_TRUE(WaitForMark(','));
+  Replace("default/locale", "LANG=C.UTF-8\n");  // the link becomes a regular file
+  ASSERT_TRUE(WaitForMark('.'));
+  Write("default/locale", "LANG=pt_BR.UTF-8\n");  // which is edited in place
+  ASSERT_TRUE(WaitForMark(','));
+  Write("default/locale", "LANG=C.UTF-8\n");  // and again
+  ASSERT_TRUE(WaitForMark('.'));
+}
+
 }  // namespace
 }  // namespace lagoral::ui::testing

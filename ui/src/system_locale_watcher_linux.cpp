@@ -15,29 +15,29 @@ SystemLocaleWatcher::SystemLocaleWatcher(std::vector<std::filesystem::path> file
 }
 
 void SystemLocaleWatcher::Changed() {
-  // A file replaced by rename loses its watch, and one created later has none
-  // yet: watch again before reading.
+  // Watch afresh before reading: see Watch().
   Watch();
   onChange_();
 }
 
 void SystemLocaleWatcher::Watch() {
+  // A watch belongs to the file it was set on, not to the path: a file
+  // replaced by rename, a link replaced by a regular file, or a link turned
+  // to another target keeps a stale watch that no longer sees the path's
+  // file. So every watch is dropped and set again on each notice.
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
   QStringList wanted;
   for (const auto& file : files_) {
     // The folder tells of files created, removed or replaced; the file itself
-    // of changes written in place.
-    wanted << QString::fromStdString(file.parent_path().string())
-           << QString::fromStdString(file.string());
+    // (through a link, its target) of changes written in place.
+    for (const auto& path : {file.parent_path(), file}) {
+      const QString name = QString::fromStdString(path.string());
+      std::error_code error;
+      if (!wanted.contains(name) && std::filesystem::exists(path, error)) wanted << name;
+    }
   }
-  const QStringList watched = watcher_.files() + watcher_.directories();
-  QStringList missing;
-  for (const QString& path : wanted) {
-    std::error_code error;
-    if (!watched.contains(path) && !missing.contains(path) &&
-        std::filesystem::exists(path.toStdString(), error))
-      missing << path;
-  }
-  if (!missing.isEmpty()) watcher_.addPaths(missing);
+  if (!wanted.isEmpty()) watcher_.addPaths(wanted);
 }
 
 }  // namespace lagoral::ui
