@@ -26,8 +26,8 @@ TEST(Pictures, BitmapsAreStoredAtTheirSizesAndDepths) {
     const char* path;
     int width, height, bits, colours;
   } cases[] = {
-      {":/pictures/Image1.bmp", 132, 30, 24, 0},
-      {":/pictures/Image2.bmp", 90, 90, 8, 256},
+      {":/pictures/plants.bmp", 132, 30, 24, 0},
+      {":/pictures/turtle.bmp", 90, 90, 8, 256},
   };
   for (const auto& c : cases) {
     const QByteArray bmp = Resource(c.path);
@@ -40,7 +40,7 @@ TEST(Pictures, BitmapsAreStoredAtTheirSizesAndDepths) {
     const QImage image(c.path);
     EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
   }
-  EXPECT_EQ(QImage(":/pictures/Image2.bmp").colorCount(), 256);
+  EXPECT_EQ(QImage(":/pictures/turtle.bmp").colorCount(), 256);
 }
 
 TEST(Pictures, IconIsOne32PixelImageInSixteenColours) {
@@ -64,13 +64,14 @@ TEST(Pictures, IconIsOne32PixelImageInSixteenColours) {
 TEST_F(Form1Test, PicturesShowTheTopLeftOfTheirBitmaps) {
   const struct {
     const char* name;
+    const char* bitmap;
     QSize shown;
-  } cases[] = {{"Image1", {105, 25}}, {"Image2", {81, 89}}};
+  } cases[] = {{"Image1", ":/pictures/plants.bmp", {105, 25}},
+               {"Image2", ":/pictures/turtle.bmp", {81, 89}}};
   for (const auto& c : cases) {
     QWidget* picture = Control(c.name);
     ASSERT_EQ(picture->size(), c.shown);
-    const QImage bitmap =
-        QImage(QString(":/pictures/%1.bmp").arg(c.name)).convertToFormat(QImage::Format_RGB32);
+    const QImage bitmap = QImage(c.bitmap).convertToFormat(QImage::Format_RGB32);
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, bitmap.copy(QRect(QPoint(0, 0), c.shown))) << c.name;
   }

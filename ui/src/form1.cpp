@@ -5,21 +5,56 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <utility>
 
+#include "lagoral/calculation.h"
 #include "lagoral/errors.h"
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/form1_properties.h"
 #include "lagoral/ui/colours.h"
 #include "lagoral/ui/error_display.h"
-#include "lagoral/ui/form1_layout.h"
 #include "lagoral/ui/outer_frame.h"
-#include "lagoral/ui/result_box_writer.h"
 #include "lagoral/ui/screen_reader_names.h"
 #include "lagoral/ui/screen_reader_notice.h"
 #include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui {
+
+using layout::ControlKind;
+using layout::ControlRow;
+using layout::kForm1;
+using layout::kForm1Controls;
+
+// The window's receiver of result texts: each goes into the result box of its
+// name at once, so boxes written before an error show their new texts.
+class TForm1::ResultBoxes final : public lagoral::ResultWriter {
+public:
+  explicit ResultBoxes(const TForm1& form) : form_(form) {}
+
+  // A box that already shows exactly this text is left untouched: no repaint,
+  // no cursor or selection reset.
+  void WriteResult(std::string_view name, std::string_view text) override {
+    TEdit* box = form_.EditBox(name);
+    // The calculation writes only the result boxes' names.
+    if (box == nullptr)
+      qFatal("no result box named %.*s", static_cast<int>(name.size()), name.data());
+    // Result texts are ASCII: digits, sign, "E", the separator, INF or NAN.
+    const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    if (box->text() == value) return;
+    box->setText(value);
+    // Show the beginning of the figure, as an edit box whose text is set does;
+    // Qt would put the cursor at the end and show the last digits of a long one.
+    box->setCursorPosition(0);
+  }
+
+private:
+  const TForm1& form_;
+};
+
 namespace {
 
 QString Utf8(std::string_view text) {
@@ -31,7 +66,7 @@ QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
   switch (row.kind) {
     case ControlKind::Panel: return new TPanel(parent);
     case ControlKind::Label:
-      return new TLabel(text, row.colour, font, row.style, row.fontColour, parent);
+      return new TLabel(text, row.colour, font, row.fontStyle, row.fontColour, parent);
     case ControlKind::Edit: {
       auto* edit = new TEdit(parent);
       edit->setText(text);
@@ -43,10 +78,113 @@ QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
     }
     case ControlKind::Button: return new TButton(text, parent);
     case ControlKind::Image:
-      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.name))), parent);
+      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.picture))), parent);
   }
   return nullptr;
 }
+
+// TForm1's field for each control, in the table's creation order. The fields
+// are declared one by one so that they read (and can be found) as names; this
+// list binds them and is checked against the table when compiled.
+struct Field {
+  std::string_view name;
+  ControlKind kind;
+  void (*bind)(TForm1& form, QWidget* control);
+};
+
+template <typename Control>
+constexpr ControlKind KindOf() {
+  if constexpr (std::is_same_v<Control, TPanel>) return ControlKind::Panel;
+  if constexpr (std::is_same_v<Control, TLabel>) return ControlKind::Label;
+  if constexpr (std::is_same_v<Control, TEdit>) return ControlKind::Edit;
+  if constexpr (std::is_same_v<Control, TButton>) return ControlKind::Button;
+  if constexpr (std::is_same_v<Control, TImage>) return ControlKind::Image;
+}
+
+template <auto member>
+constexpr Field FieldOf(std::string_view name) {
+  using Control =
+      std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TForm1&>().*member)>>;
+  return {name, KindOf<Control>(),
+          [](TForm1& form, QWidget* control) { form.*member = static_cast<Control*>(control); }};
+}
+
+#define LAGORAL_FIELD(name) FieldOf<&TForm1::name>(#name)
+constexpr Field kFields[] = {
+    LAGORAL_FIELD(Panel4),     LAGORAL_FIELD(Label17),    LAGORAL_FIELD(Label18),
+    LAGORAL_FIELD(Label19),    LAGORAL_FIELD(Label20),    LAGORAL_FIELD(Label21),
+    LAGORAL_FIELD(edtresul5),  LAGORAL_FIELD(edtresul6),  LAGORAL_FIELD(Button1),
+    LAGORAL_FIELD(Panel1),     LAGORAL_FIELD(Label1),     LAGORAL_FIELD(Label2),
+    LAGORAL_FIELD(Label3),     LAGORAL_FIELD(Label4),     LAGORAL_FIELD(Label5),
+    LAGORAL_FIELD(Label6),     LAGORAL_FIELD(Label7),     LAGORAL_FIELD(Label8),
+    LAGORAL_FIELD(Label9),     LAGORAL_FIELD(Label10),    LAGORAL_FIELD(Label11),
+    LAGORAL_FIELD(Image1),     LAGORAL_FIELD(Label92),    LAGORAL_FIELD(Label93),
+    LAGORAL_FIELD(edt1),       LAGORAL_FIELD(edt2),       LAGORAL_FIELD(edt3),
+    LAGORAL_FIELD(btncalc),    LAGORAL_FIELD(edtresul1),  LAGORAL_FIELD(edtresul2),
+    LAGORAL_FIELD(btnlimpar),  LAGORAL_FIELD(edtresul17), LAGORAL_FIELD(Panel2),
+    LAGORAL_FIELD(Label12),    LAGORAL_FIELD(Label13),    LAGORAL_FIELD(Label14),
+    LAGORAL_FIELD(Label15),    LAGORAL_FIELD(Label16),    LAGORAL_FIELD(edtresul3),
+    LAGORAL_FIELD(edtresul4),  LAGORAL_FIELD(Panel3),     LAGORAL_FIELD(Label43),
+    LAGORAL_FIELD(Label44),    LAGORAL_FIELD(Label45),    LAGORAL_FIELD(Label46),
+    LAGORAL_FIELD(Label47),    LAGORAL_FIELD(Label48),    LAGORAL_FIELD(Label49),
+    LAGORAL_FIELD(Label50),    LAGORAL_FIELD(Label51),    LAGORAL_FIELD(Label52),
+    LAGORAL_FIELD(Label53),    LAGORAL_FIELD(Label54),    LAGORAL_FIELD(Label55),
+    LAGORAL_FIELD(Label58),    LAGORAL_FIELD(Label56),    LAGORAL_FIELD(Label57),
+    LAGORAL_FIELD(Label59),    LAGORAL_FIELD(Label60),    LAGORAL_FIELD(Label61),
+    LAGORAL_FIELD(Label62),    LAGORAL_FIELD(Label64),    LAGORAL_FIELD(Label65),
+    LAGORAL_FIELD(Label66),    LAGORAL_FIELD(Label63),    LAGORAL_FIELD(Label67),
+    LAGORAL_FIELD(Label68),    LAGORAL_FIELD(Label69),    LAGORAL_FIELD(Label70),
+    LAGORAL_FIELD(Label72),    LAGORAL_FIELD(Label73),    LAGORAL_FIELD(Label71),
+    LAGORAL_FIELD(Label74),    LAGORAL_FIELD(Label75),    LAGORAL_FIELD(Label76),
+    LAGORAL_FIELD(Label77),    LAGORAL_FIELD(Label78),    LAGORAL_FIELD(Label79),
+    LAGORAL_FIELD(Label80),    LAGORAL_FIELD(Label81),    LAGORAL_FIELD(Label82),
+    LAGORAL_FIELD(Label83),    LAGORAL_FIELD(Label84),    LAGORAL_FIELD(Label85),
+    LAGORAL_FIELD(Label86),    LAGORAL_FIELD(Label87),    LAGORAL_FIELD(Label88),
+    LAGORAL_FIELD(Panel5),     LAGORAL_FIELD(Label22),    LAGORAL_FIELD(Label23),
+    LAGORAL_FIELD(Label24),    LAGORAL_FIELD(Label25),    LAGORAL_FIELD(Label26),
+    LAGORAL_FIELD(edtresul7),  LAGORAL_FIELD(edtresul8),  LAGORAL_FIELD(Panel6),
+    LAGORAL_FIELD(Label27),    LAGORAL_FIELD(Label28),    LAGORAL_FIELD(Label29),
+    LAGORAL_FIELD(edtresul9),  LAGORAL_FIELD(Panel7),     LAGORAL_FIELD(Label30),
+    LAGORAL_FIELD(Label31),    LAGORAL_FIELD(Label32),    LAGORAL_FIELD(Label33),
+    LAGORAL_FIELD(Label34),    LAGORAL_FIELD(Label35),    LAGORAL_FIELD(Label36),
+    LAGORAL_FIELD(Label124),   LAGORAL_FIELD(Label125),   LAGORAL_FIELD(Label126),
+    LAGORAL_FIELD(edtresul12), LAGORAL_FIELD(edtresul13), LAGORAL_FIELD(edtresul14),
+    LAGORAL_FIELD(Panel8),     LAGORAL_FIELD(Label37),    LAGORAL_FIELD(Label38),
+    LAGORAL_FIELD(Label39),    LAGORAL_FIELD(edtresul10), LAGORAL_FIELD(edtresul11),
+    LAGORAL_FIELD(Panel10),    LAGORAL_FIELD(Label89),    LAGORAL_FIELD(Label90),
+    LAGORAL_FIELD(Label91),    LAGORAL_FIELD(edtresul15), LAGORAL_FIELD(edtresul16),
+    LAGORAL_FIELD(Panel11),    LAGORAL_FIELD(Label94),    LAGORAL_FIELD(Label95),
+    LAGORAL_FIELD(edtresul19), LAGORAL_FIELD(Panel9),     LAGORAL_FIELD(Label40),
+    LAGORAL_FIELD(Label41),    LAGORAL_FIELD(Label42),    LAGORAL_FIELD(edtresul20),
+    LAGORAL_FIELD(edtresul21), LAGORAL_FIELD(Panel12),    LAGORAL_FIELD(Label96),
+    LAGORAL_FIELD(Label97),    LAGORAL_FIELD(Panel13),    LAGORAL_FIELD(Label98),
+    LAGORAL_FIELD(Label103),   LAGORAL_FIELD(Label104),   LAGORAL_FIELD(Label105),
+    LAGORAL_FIELD(Image2),     LAGORAL_FIELD(Label106),   LAGORAL_FIELD(Label107),
+    LAGORAL_FIELD(Label108),   LAGORAL_FIELD(Label109),   LAGORAL_FIELD(Label110),
+    LAGORAL_FIELD(Panel14),    LAGORAL_FIELD(Label99),    LAGORAL_FIELD(Label100),
+    LAGORAL_FIELD(Label101),   LAGORAL_FIELD(Label102),   LAGORAL_FIELD(edtresul22),
+    LAGORAL_FIELD(Panel15),    LAGORAL_FIELD(Label111),   LAGORAL_FIELD(Panel16),
+    LAGORAL_FIELD(Label112),   LAGORAL_FIELD(Label113),   LAGORAL_FIELD(Label114),
+    LAGORAL_FIELD(edtresul25), LAGORAL_FIELD(Panel17),    LAGORAL_FIELD(Label117),
+    LAGORAL_FIELD(Label118),   LAGORAL_FIELD(Label131),   LAGORAL_FIELD(Label115),
+    LAGORAL_FIELD(Label116),   LAGORAL_FIELD(edtresul24), LAGORAL_FIELD(edtresul29),
+    LAGORAL_FIELD(edtresul28), LAGORAL_FIELD(Panel18),    LAGORAL_FIELD(Label119),
+    LAGORAL_FIELD(Label120),   LAGORAL_FIELD(Label121),   LAGORAL_FIELD(Label127),
+    LAGORAL_FIELD(Label128),   LAGORAL_FIELD(Label129),   LAGORAL_FIELD(Label130),
+    LAGORAL_FIELD(edtresul23), LAGORAL_FIELD(edtresul26), LAGORAL_FIELD(edtresul27),
+    LAGORAL_FIELD(Panel19),    LAGORAL_FIELD(Label122),   LAGORAL_FIELD(Label123),
+};
+#undef LAGORAL_FIELD
+
+constexpr bool FieldsFollowTheTable() {
+  if (std::size(kFields) != kForm1Controls.size()) return false;
+  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+    if (kFields[i].name != kForm1Controls[i].name || kFields[i].kind != kForm1Controls[i].kind)
+      return false;
+  }
+  return true;
+}
+static_assert(FieldsFollowTheTable(), "TForm1's fields and the layout table differ");
 
 }  // namespace
 
@@ -57,63 +195,85 @@ ScreenResolution PrimaryScreenResolution() {
 }
 
 TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
-  InstallScreenReaderInterfaces();
-  const FormProperties& form = Form1Properties();
-  setObjectName(Utf8(form.name));
-  setWindowTitle(Utf8(form.caption));
+  setUpFrame();
+  createControls(screen);
+  stackControls();
+  chainTabOrder();
+  bindFields();
+  bindCommands();
+  nameForScreenReaders();
+  placeWindow();
+}
+
+// The window's own properties, and a client area that fills the window but
+// never shrinks below its controls.
+void TForm1::setUpFrame() {
+  // Before the caption: a screen reader may ask for the window as soon as it
+  // has one, and Qt keeps the first answer.
+  InstallScreenReaderInterfaces(staticMetaObject);
+  setObjectName(Utf8(kForm1.name));
+  setWindowTitle(Utf8(kForm1.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
-  // The client area fills the window but never shrinks below its controls.
   setWidgetResizable(true);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
 
-  const QPalette::ColorRole face = PaletteRoleOf(form.colour).value_or(QPalette::Button);
+  const QPalette::ColorRole face = PaletteRoleOf(kForm1.colour).value_or(QPalette::Button);
   setBackgroundRole(face);
   viewport()->setBackgroundRole(face);
   auto* client = new QWidget;
   client->setBackgroundRole(face);
   client->setAutoFillBackground(true);
+  controls_.emplace(kForm1.name, client);
+}
 
+// Every control of the table, in creation order, in the window font scaled to
+// the screen, at its place scaled by the font's "0".
+void TForm1::createControls(ScreenResolution screen) {
+  QWidget* client = controls_.at(kForm1.name);
   const int characterHeight =
-      -ScaledFontHeight(form.fontHeight, screen.pixelsPerInch, form.designPixelsPerInch);
+      -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch, kForm1.designPixelsPerInch);
   const auto [font, zeroHeight] =
-      ChooseWindowFont(characterHeight, screen.devicePixelRatio, form.designZeroHeight);
+      ChooseWindowFont(characterHeight, screen.devicePixelRatio, kForm1.designZeroHeight);
   setFont(font);
   client->setFont(font);
 
-  std::map<std::string_view, QWidget*> byName{{form.name, client}};
   QRect extent;
-  for (const ControlRow& row : Form1Controls()) {
-    QWidget* parentWidget = byName.at(row.parent);
+  for (const ControlRow& row : kForm1Controls) {
+    QWidget* parentWidget = controls_.at(row.parent);
     QWidget* control = CreateControl(row, font, parentWidget);
     control->setObjectName(Utf8(row.name));
-    QRect place = ScaledRect(QRect(row.left, row.top, row.width, row.height), zeroHeight,
-                             form.designZeroHeight);
+    const layout::Place& p = row.place;
+    QRect place =
+        ScaledRect(QRect(p.left, p.top, p.width, p.height), zeroHeight, kForm1.designZeroHeight);
     if (row.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
     control->setGeometry(place);
     if (parentWidget == client) extent |= place;
-    byName.emplace(row.name, control);
+    controls_.emplace(row.name, control);
   }
   client->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
   setWidget(client);
+}
 
-  // Windowed controls (panels, edit boxes, buttons) lie above the labels and
-  // pictures of the same parent, and above earlier windowed siblings.
-  for (const ControlRow& row : Form1Controls()) {
-    if (row.kind != ControlKind::Label && row.kind != ControlKind::Image) {
-      byName.at(row.name)->raise();
-    }
+// Windowed controls (panels, edit boxes, buttons) lie above the labels and
+// pictures of the same parent, and above earlier windowed siblings.
+void TForm1::stackControls() {
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.kind != ControlKind::Label && row.kind != ControlKind::Image)
+      controls_.at(row.name)->raise();
   }
+}
 
-  // Tab order: depth first, each parent's windowed children by their tab order,
-  // a panel's own children right after the panel's place.
+// Depth first: each parent's windowed children by their tab order, a panel's
+// own children right after the panel's place.
+void TForm1::chainTabOrder() {
   std::vector<QWidget*> chain;
   auto visit = [&](auto&& self, std::string_view parent) -> void {
     std::vector<const ControlRow*> children;
-    for (const ControlRow& row : Form1Controls()) {
+    for (const ControlRow& row : kForm1Controls) {
       if (row.parent == parent && row.tabOrder >= 0) children.push_back(&row);
     }
     std::stable_sort(
@@ -123,30 +283,41 @@ TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
       if (row->kind == ControlKind::Panel) {
         self(self, row->name);
       } else {
-        chain.push_back(byName.at(row->name));
+        chain.push_back(controls_.at(row->name));
       }
     }
   };
-  visit(visit, form.name);
+  visit(visit, kForm1.name);
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
 
-#define LAGORAL_CONTROL(kind, name, ...) \
-  name = static_cast<ControlClass<ControlKind::kind>*>(byName.at(#name));
-#include "lagoral/ui/form1_controls.inc"
-
-  for (const ControlRow& row : Form1Controls()) {
-    if (row.kind == ControlKind::Edit) {
-      editBoxes_.emplace_back(row.name, static_cast<TEdit*>(byName.at(row.name)));
-    }
-    if (row.onClick) {
-      // Commands run through the error display, so no error crosses Qt's frames.
-      connect(static_cast<TButton*>(byName.at(row.name)), &QPushButton::clicked, this,
-              [this, onClick = row.onClick] { RunCommand([&] { (this->*onClick)(); }); });
-    }
+void TForm1::bindFields() {
+  for (const Field& field : kFields) field.bind(*this, controls_.at(field.name));
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.kind == ControlKind::Edit)
+      editBoxes_.emplace_back(row.name, static_cast<TEdit*>(controls_.at(row.name)));
   }
+}
 
-  NameForScreenReaders(*this);
-  KeepOuterFrame(this, QRect(form.left, form.top, form.width, form.height));
+// Commands run through the error display, so no error crosses Qt's frames.
+void TForm1::bindCommands() {
+  for (const ControlRow& row : kForm1Controls) {
+    void (TForm1::*handler)() = nullptr;
+    switch (row.command) {
+      case layout::Command::None: continue;
+      case layout::Command::Calcular: handler = &TForm1::btncalcClick; break;
+      case layout::Command::Limpar: handler = &TForm1::btnlimparClick; break;
+    }
+    connect(static_cast<TButton*>(controls_.at(row.name)), &QPushButton::clicked, this,
+            [this, handler] { RunCommand([&] { (this->*handler)(); }); });
+  }
+}
+
+void TForm1::nameForScreenReaders() { NameForScreenReaders(controls_); }
+
+void TForm1::placeWindow() {
+  const layout::Place& outer = kForm1.outer;
+  KeepOuterFrame(this, QRect(outer.left, outer.top, outer.width, outer.height));
 }
 
 TEdit* TForm1::EditBox(std::string_view name) const {
@@ -158,9 +329,9 @@ TEdit* TForm1::EditBox(std::string_view name) const {
 
 void TForm1::btncalcClick() {
   NotifyScreenReaders(this, QString());
-  ResultBoxWriter writer(*this);
+  ResultBoxes boxes(*this);
   RunCalculation(edt1->text().toStdString(), edt2->text().toStdString(), edt3->text().toStdString(),
-                 writer);
+                 boxes);
   // Each box tells screen readers of its own change, but they speak only the
   // focused one's: this says that the run is complete.
   NotifyScreenReaders(

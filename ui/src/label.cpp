@@ -9,13 +9,13 @@
 
 namespace lagoral::ui {
 
-TLabel::TLabel(const QString& text, Colour colour, const QFont& font, FontStyle style,
-               Colour fontColour, QWidget* parent)
+TLabel::TLabel(const QString& text, layout::Colour colour, const QFont& font,
+               layout::FontStyle style, layout::Colour fontColour, QWidget* parent)
     : QWidget(parent),
       text_(text),
       colour_(colour),
       fontColour_(fontColour),
-      overstrike_(style == FontStyle::Bold && BoldByOverstrike(font)) {
+      overstrike_(style == layout::FontStyle::Bold && BoldByOverstrike(font)) {
   setFont(StyledFont(font, style));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,7 +34,7 @@ void TLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // No colour of its own: the parent's, which shows through exactly.
   const QWidget* parent = parentWidget();
-  const QColor fill = colour_ == Colour::clDefault && parent
+  const QColor fill = colour_ == layout::Colour::clDefault && parent
                           ? parent->palette().color(parent->backgroundRole())
                           : ColourOf(colour_, palette());
   p.fillRect(rect(), fill);

@@ -52,9 +52,9 @@ WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int des
   return {font, zeroHeight};
 }
 
-QFont StyledFont(const QFont& windowFont, FontStyle style) {
+QFont StyledFont(const QFont& windowFont, layout::FontStyle style) {
   QFont font = windowFont;
-  if (style != FontStyle::Bold) return font;
+  if (style != layout::FontStyle::Bold) return font;
   if (IsBitmapFace(windowFont)) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   } else {

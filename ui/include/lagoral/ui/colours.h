@@ -6,15 +6,15 @@
 #include <QPalette>
 #include <optional>
 
-#include "lagoral/ui/layout_row.h"
+#include "lagoral/layout/control_row.h"
 
 namespace lagoral::ui {
 
 // The palette role a system colour stands for; none for fixed colours and clDefault.
-std::optional<QPalette::ColorRole> PaletteRoleOf(Colour colour);
+std::optional<QPalette::ColorRole> PaletteRoleOf(layout::Colour colour);
 
 // The colour to paint with. clDefault has no colour of its own: the caller
 // decides what it inherits; here it gives the button face.
-QColor ColourOf(Colour colour, const QPalette& palette);
+QColor ColourOf(layout::Colour colour, const QPalette& palette);
 
 }  // namespace lagoral::ui

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "lagoral/ui/layout_row.h"
+#include "lagoral/layout/control_row.h"
 
 namespace lagoral::ui {
 
@@ -19,8 +19,8 @@ class TLabel : public QWidget {
 
 public:
   // font is the window font; style and the colours are the layout's.
-  TLabel(const QString& text, Colour colour, const QFont& font, FontStyle style, Colour fontColour,
-         QWidget* parent);
+  TLabel(const QString& text, layout::Colour colour, const QFont& font, layout::FontStyle style,
+         layout::Colour fontColour, QWidget* parent);
 
   QString text() const { return text_; }
   // The text as painted: one entry per line, at the label's current width.
@@ -33,8 +33,8 @@ protected:
 
 private:
   QString text_;
-  Colour colour_;
-  Colour fontColour_;
+  layout::Colour colour_;
+  layout::Colour fontColour_;
   bool overstrike_;
 };
 

@@ -1,21 +1,24 @@
 #pragma once
-// What screen readers hear: the window named by the application's title with
-// its caption as description, the hidden first stop telling where typing
-// starts, every edit box named by its row and its unit in whole words
-// ("Superfície, centímetros quadrados"), the panels as groups named by what
-// they hold, the pictures by what they show, the labels as static text with
-// abbreviations and symbols spelled out, and each cell of the glass table
-// with its length and height.
+// What screen readers get: roles for the controls that draw themselves
+// (labels as static text, pictures as graphics, panels as groups), the main
+// window named by the application's title with its caption as description,
+// and the names and descriptions the layout gives its controls
+// (lagoral/layout/screen_reader_texts.h).
+
+#include <QMetaObject>
+#include <QWidget>
+#include <map>
+#include <string_view>
 
 namespace lagoral::ui {
 
-class TForm1;
+// Gives the main window (of the class mainWindow), labels, pictures and panels
+// their accessible roles. Call it before the window has a caption: a screen
+// reader may ask for the window's interface as soon as it has one, and Qt
+// keeps the first answer.
+void InstallScreenReaderInterfaces(const QMetaObject& mainWindow);
 
-// Gives the window, labels, pictures and panels their accessible roles. Call it
-// before the window is built: a screen reader may ask for the window's
-// interface as soon as it has a caption, and Qt keeps the first answer.
-void InstallScreenReaderInterfaces();
-
-void NameForScreenReaders(TForm1& form);
+// controls: the window's controls by their layout names.
+void NameForScreenReaders(const std::map<std::string_view, QWidget*>& controls);
 
 }  // namespace lagoral::ui

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-#include "lagoral/ui/layout_row.h"
+#include "lagoral/layout/control_row.h"
 
 namespace lagoral::ui {
 
@@ -32,7 +32,7 @@ WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int des
 // The window font in this style. The bitmap face has no bold of its own: bold
 // there is one extra pixel per character, and the painter draws the text twice,
 // one pixel apart (see BoldByOverstrike).
-QFont StyledFont(const QFont& windowFont, FontStyle style);
+QFont StyledFont(const QFont& windowFont, layout::FontStyle style);
 
 // Whether bold text in this window font is drawn twice, one pixel apart.
 bool BoldByOverstrike(const QFont& windowFont);

@@ -1,0 +1,158 @@
+// The layout table as a front end reads it: every control once, inside its
+// parent, apart from its siblings, reached by Tab in the window's order, and
+// named for screen readers.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/screen_reader_texts.h"
+
+namespace lagoral::layout {
+namespace {
+
+bool Overlap(const Place& a, const Place& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+TEST(Layout, HoldsEveryControlOnceAfterItsParent) {
+  std::map<ControlKind, int> kinds;
+  std::set<std::string_view> created{kForm1.name};
+  for (const ControlRow& row : kForm1Controls) {
+    ++kinds[row.kind];
+    EXPECT_TRUE(created.contains(row.parent)) << row.name << " before its parent " << row.parent;
+    EXPECT_TRUE(row.parent == kForm1.name || FindControl(row.parent)->kind == ControlKind::Panel)
+        << row.name;
+    EXPECT_TRUE(created.insert(row.name).second) << row.name << " twice";
+  }
+  EXPECT_EQ(kinds[ControlKind::Panel], 19);
+  EXPECT_EQ(kinds[ControlKind::Label], 131);
+  EXPECT_EQ(kinds[ControlKind::Edit], 31);
+  EXPECT_EQ(kinds[ControlKind::Button], 3);
+  EXPECT_EQ(kinds[ControlKind::Image], 2);
+}
+
+// Inside its parent, and apart from its siblings: only Button1 lies under
+// Panel2, which hides it.
+TEST(Layout, ControlsLieInsideTheirParentsApartFromEachOther) {
+  const Place client{0, 0, kForm1.outer.width, kForm1.outer.height};
+  for (const ControlRow& row : kForm1Controls) {
+    const Place& p = row.place;
+    const Place parent = row.parent == kForm1.name ? client : FindControl(row.parent)->place;
+    EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= parent.width &&
+                p.top + p.height <= parent.height)
+        << row.name;
+    for (const ControlRow& other : kForm1Controls) {
+      if (&other == &row || other.parent != row.parent || !Overlap(p, other.place)) continue;
+      const std::set<std::string_view> pair{row.name, other.name};
+      EXPECT_EQ(pair, (std::set<std::string_view>{"Button1", "Panel2"}));
+    }
+  }
+}
+
+std::vector<std::string_view> TabStops(std::string_view parent) {
+  std::map<int, const ControlRow*> children;
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.parent != parent || row.tabOrder < 0) continue;
+    EXPECT_TRUE(children.emplace(row.tabOrder, &row).second) << row.name << ": tab order taken";
+  }
+  std::vector<std::string_view> stops;
+  for (const auto& [order, row] : children) {
+    if (row->kind == ControlKind::Panel) {
+      for (std::string_view stop : TabStops(row->name)) stops.push_back(stop);
+    } else {
+      stops.push_back(row->name);
+    }
+  }
+  return stops;
+}
+
+TEST(Layout, TabVisitsTheWindowDepthFirst) {
+  const std::vector<std::string_view> expected{
+      "Button1",    "edt1",       "edt2",       "edt3",       "btncalc",    "edtresul1",
+      "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",  "edtresul4",  "edtresul5",
+      "edtresul6",  "edtresul7",  "edtresul8",  "edtresul9",  "edtresul12", "edtresul13",
+      "edtresul14", "edtresul10", "edtresul11", "edtresul15", "edtresul16", "edtresul19",
+      "edtresul20", "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
+      "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+  EXPECT_EQ(TabStops(kForm1.name), expected);
+  for (const ControlRow& row : kForm1Controls) {
+    const bool windowed = row.kind != ControlKind::Label && row.kind != ControlKind::Image;
+    EXPECT_EQ(row.tabOrder >= 0, windowed) << row.name;
+  }
+}
+
+TEST(Layout, OnlyCalcularAndLimparCarryCommands) {
+  for (const ControlRow& row : kForm1Controls) {
+    const Command expected = row.name == "btncalc"     ? Command::Calcular
+                             : row.name == "btnlimpar" ? Command::Limpar
+                                                       : Command::None;
+    EXPECT_EQ(row.command, expected) << row.name;
+  }
+}
+
+// Each number of the glass table is a label of Panel3 whose text is that number.
+TEST(Layout, GlassTableNumbersAreLabelsOfItsPanel) {
+  std::map<std::string_view, int> numbers;
+  for (const GlassTableColumn& column : kGlassTable.columns)
+    numbers[column.heading] = column.lengthCm;
+  for (std::size_t r = 0; r < kGlassTable.rows.size(); ++r) {
+    numbers[kGlassTable.rows[r].heading] = kGlassTable.rows[r].heightCm;
+    for (std::size_t c = 0; c < kGlassTable.columns.size(); ++c)
+      numbers[kGlassTable.cells[r][c]] = kGlassTable.thicknessMm[r][c];
+  }
+  ASSERT_EQ(numbers.size(), 6u + 5u + 30u);
+  for (const auto& [name, number] : numbers) {
+    const ControlRow* label = FindControl(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->kind, ControlKind::Label) << name;
+    EXPECT_EQ(label->parent, kGlassTable.panel) << name;
+    EXPECT_EQ(label->text, std::to_string(number)) << name;
+  }
+}
+
+TEST(Layout, ScreenReaderTextsNameEveryEditBoxAndGlassCellApart) {
+  std::map<std::string_view, std::string> spoken;
+  for (const ScreenReaderText& text : Form1ScreenReaderTexts()) {
+    ASSERT_NE(FindControl(text.control), nullptr) << text.control;
+    EXPECT_FALSE(text.name.empty()) << text.control;
+    EXPECT_TRUE(spoken.emplace(text.control, text.name + "|" + text.description).second)
+        << text.control << " twice";
+  }
+  std::set<std::string> boxes;
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.kind != ControlKind::Edit) continue;
+    ASSERT_TRUE(spoken.contains(row.name)) << row.name;
+    EXPECT_TRUE(boxes.insert(spoken[row.name]).second) << row.name << ": " << spoken[row.name];
+  }
+  for (const auto& row : kGlassTable.cells) {
+    for (std::string_view cell : row) EXPECT_TRUE(spoken.contains(cell)) << cell;
+  }
+  EXPECT_EQ(spoken["Label69"], "Comprimento 100 centímetros, Altura 30 centímetros: 8 milímetros|");
+}
+
+TEST(Layout, LabelsAreReadWithoutTheirMarks) {
+  const struct {
+    std::string_view shown, read;
+  } cases[] = {
+      {"Capacidade do Filtro :", "Capacidade do Filtro"},
+      {"Número máximo de cascudos : ", "Número máximo de cascudos"},
+      {"  Tartarugas :", "Tartarugas"},
+      {"* Não exagere na distribuição.", "Não exagere na distribuição."},
+      {"Litros/Hora", "Litros/Hora"},
+      {" : ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LabelWords(c.shown), c.read) << c.shown;
+}
+
+}  // namespace
+}  // namespace lagoral::layout
