@@ -2,8 +2,10 @@
 # Installs what is missing, checks the formatting, then runs the workflow
 # presets of CMakePresets.json: the normal build with every test (the slow
 # ones too), the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
-# the fuzz build with a short fuzzing run of the number reader, and the Debian
-# package, built, installed, checked and removed.
+# the core and lagoral-calc on the portable arithmetic (sanitizers on) with
+# their texts compared to the x87 build's, the fuzz build with a short fuzzing
+# run of the number reader, and the Debian package, built, installed, checked
+# and removed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
@@ -15,6 +17,12 @@ tools/check-format.sh
 
 echo "== build and test (workflow dev-full) =="
 cmake --workflow --preset dev-full
+
+echo "== portable arithmetic: core and lagoral-calc tests, same texts as the x87 (workflow portable) =="
+cmake --workflow --preset portable
+tests/cli/tsv_batch.sh build/cli/lagoral-calc 5000 >build-portable/batch-x87.txt
+ASAN_OPTIONS=detect_leaks=0 tests/cli/tsv_batch.sh build-portable/cli/lagoral-calc 5000 >build-portable/batch-portable.txt
+cmp build-portable/batch-x87.txt build-portable/batch-portable.txt
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer (workflow asan) =="
 cmake --workflow --preset asan

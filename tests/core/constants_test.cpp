@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "lagoral/powers_of_ten.h"
@@ -109,24 +108,17 @@ TEST(ScaleByPowerOfTen, AppliesTheFactorsInOrderEachRounded) {
   // 10^4700 = 10^28 · 10^64 · 10^4608 and 10^1093 = 10^5 · 10^64 · 10^1024,
   // applied in that order: for these values every other order, and the
   // correctly rounded result, differ in the last bit.
-  volatile Extended product = 9.0L;
-  product = product * 1e28L;
-  product = product * 1e64L;
-  product = product * 1e4608L;
+  const Extended product = silent::Mul(silent::Mul(silent::Mul(9.0L, 1e28L), 1e64L), 1e4608L);
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(9.0L, 4700), product));
-  volatile Extended quotient = 9.0L;
-  quotient = quotient / 1e5L;
-  quotient = quotient / 1e64L;
-  quotient = quotient / 1e1024L;
+  const Extended quotient = silent::Div(silent::Div(silent::Div(9.0L, 1e5L), 1e64L), 1e1024L);
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(9.0L, -1093), quotient));
 
   // Beyond the tables: zero below, infinity above, whatever x is.
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1e4000L, -5120), 0.0L));
   EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1.0L, -1000000), 0.0L));
-  EXPECT_TRUE(
-      SameExtended(ScaleByPowerOfTen(1e-4000L, 5120), std::numeric_limits<Extended>::infinity()));
+  EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1e-4000L, 5120), test::kInfinity));
   // Just inside: 10^-5119 is three quotients, so 10^4000 survives it.
-  EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
+  EXPECT_GT(test::LD(ScaleByPowerOfTen(1e4000L, -5119)), 0.0L);
 }
 
 }  // namespace

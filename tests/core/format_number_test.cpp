@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,7 +25,6 @@ struct FormatCase {
 };
 
 TEST(FormatNumber, WritesTheGeneralFormatWithFifteenDigits) {
-  using limits = std::numeric_limits<Extended>;
   const FormatCase cases[] = {
       {"0", 0.0L, "0"},
       {"-0", -0.0L, "0"},
@@ -65,15 +63,15 @@ TEST(FormatNumber, WritesTheGeneralFormatWithFifteenDigits) {
       {"9.9999999999999999", 9.9999999999999999L, "10"},  // the carry runs through every digit
       // 1.23456789012345499961...: 18 digits ...45500, then the 16th digit rounds up.
       {"1.2345678901234549996", 1.2345678901234549996L, "1,23456789012346"},
-      {"largest", limits::max(), "1,18973149535723E4932"},
-      {"-largest", -limits::max(), "-1,18973149535723E4932"},
-      {"smallest normal", limits::min(), "3,36210314311209E-4932"},
+      {"largest", test::kLargestExtended, "1,18973149535723E4932"},
+      {"-largest", Negated(test::kLargestExtended), "-1,18973149535723E4932"},
+      {"smallest normal", test::kSmallestNormal, "3,36210314311209E-4932"},
       {"longest text", -1.23456789012346e-1234L, "-1,23456789012346E-1234"},
       {"1e-4900", 1e-4900L, "1E-4900"},
-      {"infinity", limits::infinity(), "INF"},
-      {"-infinity", -limits::infinity(), "INF"},
-      {"NaN", limits::quiet_NaN(), "NAN"},
-      {"-NaN", -limits::quiet_NaN(), "NAN"},
+      {"infinity", test::kInfinity, "INF"},
+      {"-infinity", Negated(test::kInfinity), "INF"},
+      {"NaN", test::kQuietNaN, "NAN"},
+      {"-NaN", Negated(test::kQuietNaN), "NAN"},
       {"signalling NaN", MakeExtended(false, 0x7FFF, 0xA000000000000000), "NAN"},
       // Only the top 16 bits of the significand tell infinity from NaN.
       {"NaN with top bits 8000", MakeExtended(true, 0x7FFF, 0x8000000000000001), "INF"},
@@ -148,7 +146,7 @@ std::optional<Decimal> ReadLayout(std::string text, char mark) {
 // within a few units of the 18th digit of a half way point may go either way.
 ::testing::AssertionResult RoundedToFifteenDigits(const Decimal& d, Extended value) {
   char exact[64];
-  std::snprintf(exact, sizeof exact, "%.24Le", std::fabs(value));
+  std::snprintf(exact, sizeof exact, "%.24Le", std::fabs(test::LD(value)));
   const std::string all = std::string(1, exact[0]) + std::string(exact + 2, 24);  // 25 digits
   const int x = std::atoi(exact + 27) + 1;
   const std::uint64_t head = std::strtoull(all.substr(0, 15).c_str(), nullptr, 10);
@@ -177,7 +175,7 @@ void ExpectCorrectText(Extended value, char mark) {
   ASSERT_LE(text.size(), kMaxNumberTextLength);
   const std::optional<Decimal> d = ReadLayout(text, mark);
   ASSERT_TRUE(d.has_value()) << "layout";
-  EXPECT_EQ(d->negative, std::signbit(value));
+  EXPECT_EQ(d->negative, std::signbit(test::LD(value)));
   EXPECT_TRUE(RoundedToFifteenDigits(*d, value));
 }
 
@@ -190,12 +188,12 @@ TEST(FormatNumber, MagnitudesBelowTenToTheMinus205StartWithANonZeroDigit) {
       -3e-300L,
       Pow2(-681),
       Pow2(-682) * 1.9L,
-      std::numeric_limits<Extended>::min(),
+      test::kSmallestNormal,
       MakeExtended(false, 1, 0xFFFFFFFFFFFFFFFF),
       MakeExtended(true, 2, 0x8000000000000001),
   };
   for (const Extended value : tiny) {
-    SCOPED_TRACE(static_cast<double>(value));
+    SCOPED_TRACE(static_cast<double>(test::LD(value)));
     ExpectCorrectText(value, ',');
   }
 }
@@ -220,7 +218,7 @@ TEST(FormatNumber, EveryFiniteValueIsItsFifteenDigitRounding) {
       value = std::strtold(text.c_str(), nullptr);
     }
     SCOPED_TRACE(::testing::Message()
-                 << "value " << static_cast<double>(value) << " bits "
+                 << "value " << static_cast<double>(test::LD(value)) << " bits "
                  << BitsOf(value).signAndExponent << ":" << BitsOf(value).significand);
     ExpectCorrectText(value, '.');
     if (HasFailure()) break;  // one failing value is enough to read

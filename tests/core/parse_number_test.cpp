@@ -88,18 +88,19 @@ TEST(ParseNumber, EveryDigitIsAccumulatedWithRounding) {
   DecimalMarkScope scope(',');
   // 23 digits: m × 10 + digit rounds from the 20th digit on.
   const Extended value = ParseNumber("12345678901234567890123");
-  EXPECT_NEAR(static_cast<double>(value / 1.2345678901234567890123e22L - 1.0L), 0.0, 1e-18);
+  EXPECT_NEAR(static_cast<double>(test::LD(value) / 1.2345678901234567890123e22L - 1.0L), 0.0,
+              1e-18);
   EXPECT_EQ(FormatNumber(value), "1,23456789012346E22");
 
   // 4000 digits, in the integer part and in the fraction, keep their magnitude.
   std::string digits;
   for (int i = 0; i < 400; ++i) digits += "1234567890";
   const Extended big = ParseNumber(digits);
-  EXPECT_NEAR(static_cast<double>(big / 1.23456789012345678901e3999L - 1.0L), 0.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(test::LD(big) / 1.23456789012345678901e3999L - 1.0L), 0.0, 1e-15);
   const Extended fraction = ParseNumber("0," + digits);
-  EXPECT_NEAR(static_cast<double>(fraction), 0.123456789012345678901, 1e-15);
+  EXPECT_NEAR(static_cast<double>(test::LD(fraction)), 0.123456789012345678901, 1e-15);
   const Extended one = ParseNumber("1" + std::string(3999, '0') + "E-3999");
-  EXPECT_NEAR(static_cast<double>(one), 1.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(test::LD(one)), 1.0, 1e-15);
 }
 
 TEST(ParseNumber, HugeTextsEndWithoutHanging) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "lagoral/errors.h"
@@ -44,7 +43,7 @@ TEST(Real6, StoreWritesTheSixBytes) {
       {"2 - 2^-63", 2.0L - Pow2(-63), R6(0x82, 0, 0, 0, 0, 0)},
       {"-(2 - 2^-41)", -(2.0L - Pow2(-41)), R6(0x82, 0, 0, 0, 0, 0x80)},
       {"largest", largest, R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
-      {"-largest", -largest, R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
+      {"-largest", Negated(largest), R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
       {"2^127 - 2^86 - 2^64", Pow2(127) - Pow2(86) - Pow2(64),
        R6(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
       {"smallest 2^-128", Pow2(-128), R6(0x01, 0, 0, 0, 0, 0)},
@@ -97,13 +96,13 @@ TEST(Real6, TooLargeRaisesOverflowAndLeavesTheTargetAlone) {
       Pow2(127) - Pow2(86),  // halfway between the largest and 2^127: rounds away
       1.8e38L,
       -1.8e38L,
-      std::numeric_limits<Extended>::max(),
-      std::numeric_limits<Extended>::infinity(),
-      -std::numeric_limits<Extended>::infinity(),
-      std::numeric_limits<Extended>::quiet_NaN(),
+      test::kLargestExtended,
+      test::kInfinity,
+      Negated(test::kInfinity),
+      test::kQuietNaN,
   };
   for (const Extended value : tooLarge) {
-    SCOPED_TRACE(static_cast<double>(value));
+    SCOPED_TRACE(static_cast<double>(test::LD(value)));
     const Real6 before = R6(0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC);
     Real6 target = before;
     try {
@@ -137,12 +136,13 @@ TEST(Real6, LoadAfterStoreIsWithinHalfAUnitOfFortyBits) {
     // Any sign, any significand, binary exponent from -128 to 126.
     const unsigned biased = kExtendedBias - 128 + static_cast<unsigned>(random() % 255);
     const Extended x = MakeExtended(random() & 1, biased, random() | (std::uint64_t{1} << 63));
-    if (std::fabs(x) > largest) continue;  // may round to 2^127
+    if (std::fabs(test::LD(x)) > test::LD(largest)) continue;  // may round to 2^127
     Real6 stored;
     StoreReal6(x, stored);
     const Extended back = LoadReal6(stored);
-    ASSERT_EQ(std::signbit(back), std::signbit(x));
-    ASSERT_LE(std::fabs(back - x), std::fabs(x) * Pow2(-40)) << static_cast<double>(x);
+    ASSERT_EQ(std::signbit(test::LD(back)), std::signbit(test::LD(x)));
+    ASSERT_LE(std::fabs(test::LD(back) - test::LD(x)), std::fabs(test::LD(x)) * Pow2(-40))
+        << static_cast<double>(test::LD(x));
     ASSERT_EQ(BitsOf(back).significand & 0xFFFFFF, 0u);
   }
 }

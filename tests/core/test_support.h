@@ -36,6 +36,11 @@ inline long double Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
 inline constexpr Extended kLargestExtended = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
 inline constexpr Extended kSmallestNormal = MakeExtended(false, 1, std::uint64_t{1} << 63);
 inline constexpr Extended kInfinity = MakeExtended(false, 0x7FFF, std::uint64_t{1} << 63);
+inline constexpr Extended kQuietNaN = MakeExtended(false, 0x7FFF, std::uint64_t{3} << 62);
+
+// The value as a long double, which holds it exactly, for the C library's
+// printing and for checks of closeness.
+inline long double LD(Extended x) { return static_cast<long double>(x); }
 
 inline Real6 R6(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
                 std::uint8_t b5) {
