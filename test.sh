@@ -34,6 +34,13 @@ trap 'rm -rf "$corpus"' EXIT
 build-fuzz/tests/fuzz/parse_number_fuzz -max_total_time=60 -max_len=5000 -print_final_stats=1 \
   -dict=tests/fuzz/number.dict "$corpus" tests/fuzz/corpus
 
+echo "== Windows: MinGW-w64 cross build, tests under Wine (workflow windows) =="
+cmake --workflow --preset windows
+tests/cli/same_output_on_windows.sh build/cli/lagoral-calc build-windows/bin/lagoral-calc.exe
+# The portable arithmetic must give the same bytes on Windows as the x87 on Linux.
+cmake --workflow --preset windows-portable
+tests/cli/same_output_on_windows.sh build/cli/lagoral-calc build-windows-portable/bin/lagoral-calc.exe 100
+
 echo "== Debian package: build (preset package, Debian's flags), Debian's checks, install, run, remove =="
 deb=$(tools/build-package.sh build-package | tail -n 1)
 packaging/check-package-quality.sh "$deb"

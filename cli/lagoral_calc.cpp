@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "lagoral/arithmetic.h"
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
@@ -124,13 +125,15 @@ bool UsableDecimalMark(std::string_view value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  cli::PrepareConsole();
+  const std::vector<std::string> args = cli::ProgramArguments(argc, argv);
   bool tsv = false;
   bool markGiven = false;
   char mark = '.';
   std::vector<std::string_view> dimensions;
   bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
@@ -144,8 +147,8 @@ int main(int argc, char** argv) {
     } else if (options && (arg == "--decimal-mark" || arg.starts_with("--decimal-mark="))) {
       std::string_view value;
       if (arg == "--decimal-mark") {
-        if (i + 1 >= argc) return Usage("falta o caractere de --decimal-mark");
-        value = argv[++i];
+        if (i + 1 >= args.size()) return Usage("falta o caractere de --decimal-mark");
+        value = args[++i];
       } else {
         value = arg.substr(std::strlen("--decimal-mark="));
       }

@@ -24,6 +24,7 @@ test_packages=(
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   appstream desktop-file-utils man-db
   lintian devscripts
+  g++-mingw-w64-x86-64-posix wine wine64 nsis zip
 )
 
 virtual_screen_packages=(xvfb xauth)

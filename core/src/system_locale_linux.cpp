@@ -2,6 +2,7 @@
 // failing that /etc/default/locale (Debian), sets; its separator comes from the
 // C library's locale data, never from the process's current locale.
 
+#include "lagoral/locale_files.h"
 #include "lagoral/system_locale.h"
 
 #include <fcntl.h>

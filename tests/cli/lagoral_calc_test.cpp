@@ -1,16 +1,9 @@
 // lagoral-calc as a script sees it: its stdout, stderr and exit status.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,61 +12,24 @@
 #include <gtest/gtest.h>
 
 #include "example_tanks.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace {
 
 using lagoral::test::kResultOrder;
 using lagoral::test::kTank60x30x40;
 using lagoral::test::kTank80x35x45;
+using lagoral::test::RunProgram;
+using Outcome = lagoral::test::ProgramOutcome;
 using Texts = std::array<std::string_view, 28>;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs argv[0] (looked up in PATH when it has no "/") with exactly these
-// arguments, no shell in between; its standard output goes to stdoutFile when
-// one is given.
-Outcome RunProgram(const std::vector<std::string>& argv, const char* stdoutFile = nullptr) {
-  char outPath[] = "/tmp/lagoral_calc_outXXXXXX";
-  char errPath[] = "/tmp/lagoral_calc_errXXXXXX";
-  const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
-  const int errFd = mkstemp(errPath);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  Outcome outcome;
-  pid_t pid;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  close(outFd);
-  close(errFd);
-  if (!stdoutFile) {
-    outcome.out = Slurp(outPath);
-    unlink(outPath);
-  }
-  outcome.err = Slurp(errPath);
-  unlink(errPath);
-  return outcome;
-}
+// Longer than any error message may quote. A Windows command line holds at most
+// 32767 characters.
+#ifdef _WIN32
+constexpr std::size_t kLongText = 20000;
+#else
+constexpr std::size_t kLongText = 100000;
+#endif
 
 Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
   std::vector<std::string> argv{LAGORAL_CALC};
@@ -130,8 +86,9 @@ TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(lines[0].rfind("Digite as dimensões do seu Aquário › Volume", 0), 0u) << lines[0];
+  // Appended, not " " + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
   const auto text = [](std::string_view name) {
-    return " " + WithMark(kTank80x35x45[RunIndexOf(name)], '.');
+    return std::string(" ").append(WithMark(kTank80x35x45[RunIndexOf(name)], '.'));
   };
   EXPECT_TRUE(lines[0].ends_with(text("edtresul1") + " litros")) << lines[0];
   EXPECT_TRUE(lines[4].ends_with(text("edtresul5") + " Litros/Hora")) << lines[4];
@@ -159,8 +116,10 @@ TEST(LagoralCalc, ErrorKeepsEarlierLinesThenMessageWithPeriod) {
       {{"60", "", "40"}, 0, "'' is not a valid floating point value.\n"},
       {{"60", "30", "  4 0 "}, 0, "'  4 0 ' is not a valid floating point value.\n"},
       {{"60", "30", "2e38"}, 0, "Floating point overflow.\n"},
-      {{std::string(100000, 'x'), "30", "40"}, 0, "Format result longer than 4096 characters.\n"},
-      {{"1" + std::string(100000, '0'), "30", "40"},
+      {{std::string(kLongText, 'x'), "30", "40"},
+       0,
+       "Format result longer than 4096 characters.\n"},
+      {{"1" + std::string(kLongText, '0'), "30", "40"},
        0,
        "Format result longer than 4096 characters.\n"},
   };
@@ -240,8 +199,11 @@ TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
       {"1\x08\x08\x7f", "1\\x08\\x08\\x7f"},                        // backspace, DEL
       {"4\t0\n\r\x01\x1f", "4\\x090\\x0a\\x0d\\x01\\x1f"},            // other C0
       {"\xc2\x9b" "2J\xc2\x9d", "\\xc2\\x9b2J\\xc2\\x9d"},              // C1 in UTF-8
+#ifndef _WIN32
+      // A Windows command line is UTF-16: bytes that are not UTF-8 cannot be passed.
       {"\x9b" "2J\xff\xc3", "\\x9b2J\\xff\\xc3"},                      // not UTF-8 at all
       {"\xed\xa0\x80\xe0\x80\xaf", "\\xed\\xa0\\x80\\xe0\\x80\\xaf"},  // surrogate, overlong
+#endif
       {"água ç € 🐢 \\x1b", "água ç € 🐢 \\x1b"},                  // printable: as typed
       // clang-format on
   };
@@ -256,6 +218,10 @@ TEST(LagoralCalc, ControlCharactersOfAnInputAreShownAsEscapes) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.rfind("lagoral-calc: opção desconhecida: --\\x1b]0;X\\x07\n", 0), 0u) << r.err;
 }
+
+// Linux's system locale and always-full device; on Windows the user's separator
+// is tested in the core tests.
+#ifndef _WIN32
 
 // Without --decimal-mark the separator is the system's: the program runs in a
 // mount namespace of its own whose /etc/default/locale says the locale, and
@@ -322,5 +288,7 @@ TEST(LagoralCalc, FailedWriteIsToldOnStderrWithStatusOne) {
                          std::string(std::strerror(ENOSPC)) + "\n" + c.messageAfter);
   }
 }
+
+#endif  // _WIN32
 
 }  // namespace

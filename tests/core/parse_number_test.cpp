@@ -174,8 +174,12 @@ TEST(ParseNumber, MessagesLongerThan4096CharactersAreReplaced) {
 
 TEST(ParseNumber, IgnoresTheCLibraryLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr)
-    GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
+  // glibc's name for the locale, then the Windows C runtime's.
+  const char* loaded = nullptr;
+  for (const char* name : {"pt_BR.UTF-8", "Portuguese_Brazil.1252"})
+    if ((loaded = std::setlocale(LC_ALL, name)) != nullptr) break;
+  if (loaded == nullptr) GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
   {
     DecimalMarkScope scope('.');
     EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lagoral/system_locale.h"
+#include "lagoral/locale_files.h"
 
 namespace lagoral {
 namespace {

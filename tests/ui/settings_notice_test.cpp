@@ -9,7 +9,7 @@
 
 #include "form1_fixture.h"
 #include "lagoral/decimal_mark.h"
-#include "lagoral/system_locale.h"
+#include "lagoral/locale_files.h"
 #include "lagoral/ui/system_locale_watcher.h"
 
 namespace lagoral::ui::testing {

@@ -12,7 +12,7 @@
 
 #include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
-#include "lagoral/system_locale.h"
+#include "lagoral/locale_files.h"
 #include "lagoral/ui/application_title.h"
 #include "lagoral/ui/classic_look.h"
 #include "lagoral/ui/command_line.h"

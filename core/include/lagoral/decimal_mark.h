@@ -6,8 +6,9 @@ namespace lagoral {
 // Read by ParseNumber and FormatNumber at each call; "." until loaded.
 extern char DecimalMark;
 
-// Sets DecimalMark from the system default locale (not the user's); "." when
-// the system gives no single-character separator. Never fails.
+// Sets DecimalMark from the regional settings (system_locale.h): the system
+// default locale on Linux, the user's settings on Windows; "." when they give
+// no single-character separator. Never fails.
 void LoadDecimalMark();
 
 }  // namespace lagoral

@@ -1,23 +1,12 @@
 #pragma once
-// Where the system default locale is found on this platform, and its decimal
-// separator. One implementation per platform (system_locale_<platform>.cpp).
-
-#include <filesystem>
-#include <span>
-#include <vector>
+// The decimal separator of the platform's regional settings. One implementation
+// per platform (system_locale_<platform>.cpp); on Linux the settings live in
+// files (locale_files.h).
 
 namespace lagoral {
 
-// The files whose change is a change of the system locale, in order of
-// precedence. Empty on platforms that announce changes another way.
-std::vector<std::filesystem::path> SystemLocaleFiles();
-
-// The decimal separator of the locale set by the first of files that sets one
-// (LC_NUMERIC, else LANG); "." when none does, the locale is unknown, or its
-// separator is not exactly one ASCII character.
-char DecimalMarkFromLocaleFiles(std::span<const std::filesystem::path> files);
-
-// The separator of the system default locale.
+// The separator of the regional settings; "." when they give none, or one that
+// is not exactly one ASCII character.
 char SystemDecimalMark();
 
 }  // namespace lagoral

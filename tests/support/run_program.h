@@ -1,0 +1,22 @@
+#pragma once
+// Runs a program the way a script does, with exactly the given arguments (no
+// shell in between), and collects its standard output, standard error and exit
+// status. One implementation per platform (run_program_<platform>.cpp).
+
+#include <string>
+#include <vector>
+
+namespace lagoral::test {
+
+struct ProgramOutcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs argv[0] with the rest of argv. A program named without a directory is
+// looked up in PATH on POSIX systems, and is the one beside the test program on
+// Windows. Standard output goes to stdoutFile when one is given (out is then
+// empty).
+ProgramOutcome RunProgram(const std::vector<std::string>& argv, const char* stdoutFile = nullptr);
+
+}  // namespace lagoral::test
