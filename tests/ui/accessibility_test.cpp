@@ -139,9 +139,9 @@ TEST_F(AccessibilityTest, HiddenFirstStopSaysWhereTypingStarts) {
   EXPECT_EQ(form().Button1->text(), "Button1");
 }
 
-// The notification screen readers speak after "Calcular": one, shown after a
-// run, withdrawn by "Limpar", never focused and of no size.
-TEST_F(AccessibilityTest, CalcularLeavesANoticeThatLimparWithdraws) {
+// The notification screen readers speak after "Calcular" and "Limpar": one at
+// a time, never focused and of no size.
+TEST_F(AccessibilityTest, CalcularAndLimparLeaveANotice) {
   const auto notices = [&] {
     QStringList shown;
     for (QWidget* w : form().findChildren<QWidget*>()) {
@@ -161,7 +161,7 @@ TEST_F(AccessibilityTest, CalcularLeavesANoticeThatLimparWithdraws) {
   form().btncalc->click();
   EXPECT_EQ(notices(), QStringList{"Resultados calculados. Volume: 72 litros."});
   form().btnlimpar->click();
-  EXPECT_EQ(notices(), QStringList());
+  EXPECT_EQ(notices(), QStringList{"Caixas esvaziadas. Digite o comprimento do aquário."});
 }
 
 TEST_F(AccessibilityTest, GlassTableCellsSayTheirLengthAndHeight) {

@@ -350,6 +350,9 @@ void TForm1::btnlimparClick() {
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
   if (!isActiveWindow()) activateWindow();
   edt1->setFocus(Qt::OtherFocusReason);
+  // Emptying the length box moves its caret before it takes the focus, so a
+  // screen reader follows the caret there and says nothing of the focus.
+  NotifyScreenReaders(this, QStringLiteral("Caixas esvaziadas. Digite o comprimento do aquário."));
 }
 
 }  // namespace lagoral::ui

@@ -30,6 +30,8 @@ PROGRAM = EXAMPLE_TANKS = None
 CAPTION = "Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com"
 FIRST_STOP = "Pressione Tab para digitar o comprimento do aquário"
 ERROR = "'abc' is not a valid floating point value."
+CLEARED = "Caixas esvaziadas. Digite o comprimento do aquário."
+CALCULATED = "Resultados calculados. Volume: 72 litros."  # for the 60 x 30 x 40 tank
 
 INPUTS = ("Comprimento do aquário, centímetros", "Largura do aquário, centímetros",
           "Altura do aquário, centímetros")
@@ -103,9 +105,7 @@ class Window:
     def __init__(self):
         self.events = []
         self.listener = Atspi.EventListener.new(self._record)
-        for kind in ("object:text-changed", "object:state-changed:showing",
-                     "object:state-changed:focused", "window:activate"):
-            self.listener.register(kind)
+        self.listener.register("object:text-changed")
         # On the X server: Qt's headless platform has no accessibility bridge.
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([PROGRAM], env=environment)
@@ -212,12 +212,12 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertIn("Tab", first.get_description())
 
     def test_calcular_pressed_through_its_action_fills_and_announces_the_results(self):
+        # From empty boxes, so that every box has news.
+        self.limpar()
         self.enter("60", "30", "40")
         self.window.events.clear()
-        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular"))
-        self.assertTrue(pump(lambda: self.window.showing_notices()), "a notice appears")
-        self.assertEqual(self.window.showing_notices(),
-                         ["Resultados calculados. Volume: 72 litros."])
+        self.calcular()
+        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
 
         results = [o for o in self.window.all(Atspi.Role.TEXT) if o.get_name() not in INPUTS]
         self.assertEqual(len(results), 28)
@@ -233,6 +233,15 @@ class ScreenReaderTest(unittest.TestCase):
         changed = {source.get_name() for (kind, source, _, _) in self.window.events
                    if kind.startswith("object:text-changed:insert") and source in results}
         self.assertEqual(changed, {o.get_name() for o in results})
+
+    def test_limpar_empties_every_box_and_says_so(self):
+        self.enter("60", "30", "40")
+        self.calcular()
+        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
+        self.limpar()
+        boxes = self.window.all(Atspi.Role.TEXT)
+        self.assertEqual([b.get_name() for b in boxes if b.get_text(0, -1)], [])
+        self.assertEqual(self.window.focused().get_name(), INPUTS[0])
 
     def test_controls_have_roles_and_whole_distinct_names(self):
         w = self.window
@@ -257,14 +266,27 @@ class ScreenReaderTest(unittest.TestCase):
             for words in (o.get_name(), o.get_description()):
                 self.assertIsNone(NOT_SPOKEN_WORDS.search(words), words)
 
-    def test_an_input_that_is_not_a_number_opens_the_error_box(self):
-        self.enter("abc", "30", "40")
+    def calcular(self):
         self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular"))
+
+    def limpar(self):
+        """Presses "Limpar" and waits for its notice: the press is queued."""
+        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Limpar"))
+        self.assertTrue(pump(lambda: self.window.showing_notices() == [CLEARED]), "Limpar ran")
+
+    def test_an_input_that_is_not_a_number_opens_the_error_box(self):
+        self.limpar()
+        self.enter("60", "30", "40")
+        self.calcular()
+        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
+        self.enter("abc", "30", "40")
+        self.calcular()
         self.assertTrue(pump(lambda: self.window.alert() is not None), "the error box opens")
         alert = self.window.alert()
         self.assertEqual(alert.get_name(), "Lagoral")
         texts = [o.get_name() for o in descendants(alert) if o.get_role() == Atspi.Role.LABEL]
         self.assertIn(ERROR, texts)
+        # The notice of the run before is gone: the box says what happened.
         self.assertEqual(self.window.showing_notices(), [])
         ok = [o for o in descendants(alert)
               if o.get_role() == Atspi.Role.PUSH_BUTTON and o.get_name() == "OK"]
