@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
   if (dpi) screen.pixelsPerInch = dpi;
   lagoral::ui::TForm1 form(screen);
   for (const auto& [name, text] : texts) {
-    lagoral::ui::TEdit* box = form.EditBox(name);
+    lagoral::ui::TEdit* box = form.editBox(name);
     if (!box) {
       std::fprintf(stderr, "no edit box named %s\n", name.c_str());
       return 2;

@@ -54,7 +54,7 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByRowAndUnit) {
 
 TEST_F(AccessibilityTest, EveryEditBoxHasItsOwnName) {
   QSet<QString> names;
-  for (TEdit* box : form().ClientArea()->findChildren<TEdit*>()) {
+  for (TEdit* box : form().clientArea()->findChildren<TEdit*>()) {
     const QString name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
     EXPECT_FALSE(name.isEmpty()) << box->objectName().toStdString();
     names << name + "|" +
@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, LabelsAreReadInWholeWords) {
 // notes whole in their description.
 TEST_F(AccessibilityTest, PanelsAreNamedByWhatTheyHold) {
   QSet<QString> names;
-  for (TPanel* panel : form().ClientArea()->findChildren<TPanel*>()) {
+  for (TPanel* panel : form().clientArea()->findChildren<TPanel*>()) {
     const QString name = QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name);
     EXPECT_FALSE(name.isEmpty()) << panel->objectName().toStdString();
     names << name;

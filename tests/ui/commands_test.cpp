@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "example_tanks.h"
@@ -11,6 +13,7 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/result_table.h"
+#include "lagoral/ui/error_display.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -34,7 +37,7 @@ protected:
   void TearDown() override { DecimalMark = savedMark_; }
 
   void Type(const char* box, const QString& text) {
-    TEdit* edit = form().EditBox(box);
+    TEdit* edit = form().editBox(box);
     edit->clear();
     QTest::keyClicks(edit, text);
   }
@@ -47,13 +50,13 @@ protected:
 
   QStringList Results() {
     QStringList texts;
-    for (const ResultDescription& r : kResults) texts << form().EditBox(r.name)->text();
+    for (const ResultDescription& r : kResults) texts << form().editBox(r.name)->text();
     return texts;
   }
 
-  // Clicks the button and answers the error box, if one opens, with OK,
-  // recording what it showed.
-  ErrorBox Click(QAbstractButton* button) {
+  // Runs action and answers the error box, if one opens, with OK, recording
+  // what it showed.
+  ErrorBox Answering(const std::function<void()>& action) {
     ErrorBox seen;
     QTimer::singleShot(0, &form(), [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -67,9 +70,13 @@ protected:
       seen.resultsBehind = Results();
       box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    action();
     QApplication::processEvents();
     return seen;
+  }
+
+  ErrorBox Click(QAbstractButton* button) {
+    return Answering([button] { QTest::mouseClick(button, Qt::LeftButton); });
   }
 
   ErrorBox Calcular() { return Click(form().btncalc); }
@@ -125,7 +132,7 @@ TEST_F(CommandsTest, ErrorsShowTheStopBoxAndLeaveTheWindowUsable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.length) + " x " + c.width + " x " + c.height);
-    for (const ResultDescription& r : kResults) form().EditBox(r.name)->setText("antes");
+    for (const ResultDescription& r : kResults) form().editBox(r.name)->setText("antes");
     SetDimensions(c.length, c.width, c.height);
 
     const ErrorBox box = Calcular();
@@ -146,17 +153,49 @@ TEST_F(CommandsTest, ErrorsShowTheStopBoxAndLeaveTheWindowUsable) {
   }
 }
 
+// An error that is not one of the system's own (one of the C++ library's, say)
+// takes the same way: the stop box with its text and a period, the rest of
+// the command not done, and the program carrying on.
+TEST_F(CommandsTest, ErrorsNotOfTheSystemShowTheSameBox) {
+  const struct {
+    std::function<void()> fault;
+    QString message;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "std::bad_alloc."},
+      {[] { throw std::out_of_range("posição fora do texto"); }, "posição fora do texto."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    bool finished = false;
+    const ErrorBox box = Answering([&] {
+      RunCommand([&] {
+        c.fault();
+        finished = true;
+      });
+    });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.title, QApplication::applicationName());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_FALSE(finished);
+  }
+  SetDimensions("60", "30", "40");
+  EXPECT_FALSE(Calcular().shown);
+  EXPECT_EQ(form().edtresul1->text(), "72");
+}
+
 TEST_F(CommandsTest, LimparEmptiesAllBoxesAndFocusesTheLength) {
   DecimalMark = ',';
   SetDimensions("60", "30", "40");
   Calcular();
-  form().EditBox("edtresul5")->setText("typed by the keeper");
+  form().editBox("edtresul5")->setText("typed by the keeper");
   const Real6 stored[] = {Comprimento, Largura, Altura};
 
   for (int round = 0; round < 2; ++round) {  // twice in a row: same picture, no error
     EXPECT_FALSE(Limpar().shown);
     for (const char* box : {"edt1", "edt2", "edt3"})
-      EXPECT_EQ(form().EditBox(box)->text(), "") << box;
+      EXPECT_EQ(form().editBox(box)->text(), "") << box;
     EXPECT_EQ(Results(), Filled("", 0, 28));
     EXPECT_EQ(QApplication::focusWidget(), form().edt1);
   }
@@ -184,7 +223,7 @@ TEST_F(CommandsTest, BoxThatAlreadyShowsTheTextIsNotRewritten) {
   DecimalMark = ',';
   SetDimensions("60", "30", "40");
   Calcular();
-  TEdit* volume = form().EditBox("edtresul1");
+  TEdit* volume = form().editBox("edtresul1");
   volume->setCursorPosition(1);
   int changes = 0;
   QObject::connect(volume, &QLineEdit::textChanged, [&] { ++changes; });

@@ -33,7 +33,7 @@ protected:
 
   // A control's rectangle in the client area's coordinates.
   QRect InClient(const QWidget* control) {
-    return QRect(control->mapTo(form_->ClientArea(), QPoint(0, 0)), control->size());
+    return QRect(control->mapTo(form_->clientArea(), QPoint(0, 0)), control->size());
   }
 
 private:

@@ -13,7 +13,7 @@ namespace lagoral::ui::testing {
 namespace {
 
 TEST_F(Form1Test, WindowFontIsTheEmbeddedBitmapFace) {
-  const QFont font = form().ClientArea()->font();
+  const QFont font = form().clientArea()->font();
   EXPECT_EQ(QFontInfo(font).family(), "MS Sans Serif");
   EXPECT_EQ(QFontMetrics(font).height(), 13);
   EXPECT_EQ(QFontMetrics(font).ascent(), 11);
@@ -29,7 +29,7 @@ QStringList Overflowing(TForm1& form) {
     const QString visible = text.left(text.lastIndexOf(QRegularExpression("\\S")) + 1);
     const int bold = label->font().letterSpacing() > 0 || label->font().bold() ? 1 : 0;
     if (QFontMetrics(label->font()).horizontalAdvance(visible) + bold > label->width() ||
-        label->Lines().size() != 1) {
+        label->lines().size() != 1) {
       overflowing << label->objectName() + ": " + text;
     }
   }
@@ -46,7 +46,7 @@ TEST(StandInFont, EveryLabelTextFitsItsWidth) {
   const ScreenResolution screens[] = {{96, 2.0}, {96, 1.25}, {120, 1.0}};
   for (const ScreenResolution& screen : screens) {
     TForm1 form(screen);
-    EXPECT_FALSE(IsBitmapFace(form.ClientArea()->font()));
+    EXPECT_FALSE(IsBitmapFace(form.clientArea()->font()));
     EXPECT_EQ(Overflowing(form).join(" / ").toStdString(), "")
         << screen.pixelsPerInch << " " << screen.devicePixelRatio;
   }

@@ -18,7 +18,7 @@ QList<QWidget*> Controls(QWidget* parent) {
 
 TEST_F(Form1Test, EveryControlLiesInsideItsParent) {
   int checked = 0;
-  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) {
+  for (QWidget* w : form().clientArea()->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty()) continue;
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
         << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
@@ -29,8 +29,8 @@ TEST_F(Form1Test, EveryControlLiesInsideItsParent) {
 
 // Only Button1 and Panel2 share any pixel; in particular no two panels overlap.
 TEST_F(Form1Test, SiblingsDoNotOverlapExceptButton1UnderPanel2) {
-  QList<QWidget*> parents{form().ClientArea()};
-  for (QWidget* w : Controls(form().ClientArea())) {
+  QList<QWidget*> parents{form().clientArea()};
+  for (QWidget* w : Controls(form().clientArea())) {
     if (QString(w->metaObject()->className()).endsWith("TPanel")) parents.append(w);
   }
   ASSERT_EQ(parents.size(), 20);
@@ -57,12 +57,12 @@ TEST_F(Form1Test, Button1IsCoveredByPanel2AndCannotBeClicked) {
   const QRect area = InClient(button1);
   for (int x = area.left(); x <= area.right(); x += 4) {
     for (int y = area.top(); y <= area.bottom(); y += 4) {
-      EXPECT_EQ(form().ClientArea()->childAt(x, y), panel2) << x << "," << y;
+      EXPECT_EQ(form().clientArea()->childAt(x, y), panel2) << x << "," << y;
     }
   }
   // A real click, delivered by the window to whatever lies under the mouse.
   QSignalSpy clicks(static_cast<TButton*>(button1), &QPushButton::clicked);
-  const QPoint centre = form().ClientArea()->mapTo(&form(), area.center());
+  const QPoint centre = form().clientArea()->mapTo(&form(), area.center());
   QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, centre);
   QApplication::processEvents();
   EXPECT_EQ(clicks.count(), 0);

@@ -19,7 +19,7 @@ TEST(ScreenScaling, FontHeightFollowsTheResolution) {
 
 std::map<QString, QRect> Places(TForm1& form) {
   std::map<QString, QRect> places;
-  for (QWidget* w : form.ClientArea()->findChildren<QWidget*>()) {
+  for (QWidget* w : form.clientArea()->findChildren<QWidget*>()) {
     if (!w->objectName().isEmpty()) places[w->objectName()] = w->geometry();
   }
   return places;

@@ -86,13 +86,13 @@ TEST_F(SettingsNoticeTest, EveryKindOfChangeReloadsTheSeparator) {
   ASSERT_EQ(DecimalMark, '.');
 
   Calcular("60.5");
-  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72.6");
+  EXPECT_EQ(form().editBox("edtresul1")->text(), "72.6");
 
   Write("locale.conf", "LANG=C.UTF-8\nLC_NUMERIC=pt_BR.UTF-8\n");  // edited in place
   ASSERT_TRUE(WaitForMark(','));
-  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72.6");  // texts shown are not rewritten
+  EXPECT_EQ(form().editBox("edtresul1")->text(), "72.6");  // texts shown are not rewritten
   Calcular("60,5");
-  EXPECT_EQ(form().EditBox("edtresul1")->text(), "72,6");
+  EXPECT_EQ(form().editBox("edtresul1")->text(), "72,6");
 
   Replace("locale.conf", "LANG=C.UTF-8\n");  // replaced by rename
   ASSERT_TRUE(WaitForMark('.'));

@@ -33,19 +33,23 @@ TEST_F(Form1Test, HoldsEveryControlOnceUnderItsName) {
   struct Kind {
     const char* name;
     int count;
+    bool showsText;
     int found;
   } kinds[] = {
-      {"TPanel", 19, 0}, {"TLabel", 131, 0}, {"TEdit", 31, 0}, {"TButton", 3, 0}, {"TImage", 2, 0},
+      {"TPanel", 19, false, 0}, {"TLabel", 131, true, 0}, {"TEdit", 31, true, 0},
+      {"TButton", 3, true, 0},  {"TImage", 2, false, 0},
   };
   QSet<QString> names;
-  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) {
+  for (QWidget* w : form().clientArea()->findChildren<QWidget*>()) {
     const QString className = QString::fromLatin1(w->metaObject()->className()).section("::", -1);
     for (Kind& kind : kinds) {
       if (className == kind.name) {
         ++kind.found;
         EXPECT_FALSE(names.contains(w->objectName())) << w->objectName().toStdString();
         names.insert(w->objectName());
-        EXPECT_TRUE(w->property("text").isValid()) << w->objectName().toStdString();
+        if (kind.showsText) {
+          EXPECT_TRUE(w->property("text").isValid()) << w->objectName().toStdString();
+        }
       }
     }
   }
@@ -65,21 +69,21 @@ TEST_F(Form1Test, EditBoxesAreFoundByName) {
     if (n != 18) boxes << QString("edtresul%1").arg(n);
   }
   for (const QString& name : boxes) {
-    const TEdit* box = form().EditBox(name.toStdString());
+    const TEdit* box = form().editBox(name.toStdString());
     ASSERT_NE(box, nullptr) << name.toStdString();
     EXPECT_EQ(box->objectName(), name);
     EXPECT_TRUE(box->text().isEmpty());
   }
-  EXPECT_EQ(form().EditBox("edtresul18"), nullptr);
-  EXPECT_EQ(form().EditBox("Label1"), nullptr);
-  EXPECT_EQ(form().EditBox("btncalc"), nullptr);
+  EXPECT_EQ(form().editBox("edtresul18"), nullptr);
+  EXPECT_EQ(form().editBox("Label1"), nullptr);
+  EXPECT_EQ(form().editBox("btncalc"), nullptr);
 }
 
 // Enlarging leaves empty space; shrinking brings scroll bars. Nothing moves or
 // grows either way.
 TEST_F(Form1Test, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
   QList<QPair<QWidget*, QRect>> before;
-  for (QWidget* w : form().ClientArea()->findChildren<QWidget*>())
+  for (QWidget* w : form().clientArea()->findChildren<QWidget*>())
     before.append({w, w->geometry()});
 
   struct Case {

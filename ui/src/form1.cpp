@@ -38,7 +38,7 @@ public:
   // A box that already shows exactly this text is left untouched: no repaint,
   // no cursor or selection reset.
   void WriteResult(std::string_view name, std::string_view text) override {
-    TEdit* box = form_.EditBox(name);
+    TEdit* box = form_.editBox(name);
     // The calculation writes only the result boxes' names.
     if (box == nullptr)
       qFatal("no result box named %.*s", static_cast<int>(name.size()), name.data());
@@ -236,8 +236,8 @@ void TForm1::createControls(ScreenResolution screen) {
   QWidget* client = controls_.at(kForm1.name);
   const int characterHeight =
       -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch, kForm1.designPixelsPerInch);
-  const auto [font, zeroHeight] =
-      ChooseWindowFont(characterHeight, screen.devicePixelRatio, kForm1.designZeroHeight);
+  const auto [font, zeroHeight] = ChooseWindowFont(
+      Utf8(kForm1.fontFace), characterHeight, screen.devicePixelRatio, kForm1.designZeroHeight);
   setFont(font);
   client->setFont(font);
 
@@ -320,7 +320,7 @@ void TForm1::placeWindow() {
   KeepOuterFrame(this, QRect(outer.left, outer.top, outer.width, outer.height));
 }
 
-TEdit* TForm1::EditBox(std::string_view name) const {
+TEdit* TForm1::editBox(std::string_view name) const {
   for (const auto& [boxName, box] : editBoxes_) {
     if (boxName == name) return box;
   }
@@ -342,7 +342,7 @@ void TForm1::btnlimparClick() {
   NotifyScreenReaders(this, QString());
   for (TEdit* box : {edt1, edt2, edt3}) box->clear();
   for (int number = 1; number <= 29; ++number)
-    if (number != 18) EditBox("edtresul" + std::to_string(number))->clear();
+    if (number != 18) editBox("edtresul" + std::to_string(number))->clear();
 
   // The focus can go only to a shown, enabled box in a shown, enabled window.
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };

@@ -22,12 +22,12 @@ TLabel::TLabel(const QString& text, layout::Colour colour, const QFont& font,
   setFocusPolicy(Qt::NoFocus);
 }
 
-int TLabel::TextWidth(const QString& text) const {
+int TLabel::textWidth(const QString& text) const {
   return QFontMetrics(font()).horizontalAdvance(text) + (overstrike_ && !text.isEmpty() ? 1 : 0);
 }
 
-QStringList TLabel::Lines() const {
-  return BreakIntoLines(text_, width(), [this](const QString& s) { return TextWidth(s); });
+QStringList TLabel::lines() const {
+  return BreakIntoLines(text_, width(), [this](const QString& s) { return textWidth(s); });
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
@@ -41,7 +41,7 @@ void TLabel::paintEvent(QPaintEvent*) {
   p.setPen(ColourOf(fontColour_, palette()));
   const QFontMetrics metrics(font());
   int baseline = metrics.ascent();
-  for (const QString& line : Lines()) {
+  for (const QString& line : lines()) {
     if (baseline - metrics.ascent() >= height()) break;
     p.drawText(0, baseline, line);
     if (overstrike_) p.drawText(1, baseline, line);

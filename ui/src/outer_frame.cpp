@@ -16,15 +16,15 @@ public:
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Show: QTimer::singleShot(0, this, [this] { Fit(true); }); break;
+      case QEvent::Show: QTimer::singleShot(0, this, [this] { fit(true); }); break;
       case QEvent::Move:
-      case QEvent::Resize: Fit(false); break;
+      case QEvent::Resize: fit(false); break;
       default: break;
     }
     return false;
   }
 
-  void Fit(bool place) {
+  void fit(bool place) {
     QWindow* handle = window_->windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
     if (frame == fitted_ && !place) return;

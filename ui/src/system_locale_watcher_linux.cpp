@@ -9,18 +9,19 @@ namespace lagoral::ui {
 SystemLocaleWatcher::SystemLocaleWatcher(std::vector<std::filesystem::path> files,
                                          std::function<void()> onChange, QObject* parent)
     : QObject(parent), files_(std::move(files)), onChange_(std::move(onChange)) {
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SystemLocaleWatcher::Changed);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SystemLocaleWatcher::Changed);
-  Watch();
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SystemLocaleWatcher::handleChange);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+          &SystemLocaleWatcher::handleChange);
+  watch();
 }
 
-void SystemLocaleWatcher::Changed() {
-  // Watch afresh before reading: see Watch().
-  Watch();
+void SystemLocaleWatcher::handleChange() {
+  // Watch afresh before reading: see watch().
+  watch();
   onChange_();
 }
 
-void SystemLocaleWatcher::Watch() {
+void SystemLocaleWatcher::watch() {
   // A watch belongs to the file it was set on, not to the path: a file
   // replaced by rename, a link replaced by a regular file, or a link turned
   // to another target keeps a stale watch that no longer sees the path's

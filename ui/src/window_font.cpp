@@ -29,9 +29,10 @@ bool IsBitmapFace(const QFont& font) {
   return !BitmapFaceFamily().isEmpty() && QFontInfo(font).family() == BitmapFaceFamily();
 }
 
-WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int designZeroHeight) {
+WindowFont ChooseWindowFont(const QString& face, int characterHeight, qreal devicePixelRatio,
+                            int designZeroHeight) {
   const QString bitmap = BitmapFaceFamily();
-  if (!bitmap.isEmpty() && devicePixelRatio == 1.0) {
+  if (bitmap == face && devicePixelRatio == 1.0) {
     QFont font(bitmap);
     font.setPixelSize(characterHeight);
     font.setStyleStrategy(QFont::NoFontMerging);

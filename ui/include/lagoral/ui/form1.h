@@ -36,11 +36,11 @@ public:
 
   // One of the 31 edit boxes (edt1 to edt3, edtresul1 to edtresul29) by name;
   // nullptr for any other name.
-  TEdit* EditBox(std::string_view name) const;
+  TEdit* editBox(std::string_view name) const;
 
   // The area the controls are placed on: the parent of Panel1 to Panel19 and
   // Button1.
-  QWidget* ClientArea() const { return widget(); }
+  QWidget* clientArea() const { return widget(); }
 
   // The controls, in the table's creation order; each is set once the window
   // is built.

@@ -24,9 +24,9 @@ public:
 
   QString text() const { return text_; }
   // The text as painted: one entry per line, at the label's current width.
-  QStringList Lines() const;
+  QStringList lines() const;
   // Width of a text as painted in this label's font and style.
-  int TextWidth(const QString& text) const;
+  int textWidth(const QString& text) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

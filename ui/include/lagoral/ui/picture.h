@@ -3,20 +3,15 @@
 // or centring, cut off at its edges. No focus; clicks fall through to the parent.
 
 #include <QImage>
-#include <QString>
 #include <QWidget>
 
 namespace lagoral::ui {
 
 class TImage : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString text READ text CONSTANT)
 
 public:
   TImage(const QImage& bitmap, QWidget* parent);
-
-  QString text() const { return {}; }
-  const QImage& Bitmap() const { return bitmap_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

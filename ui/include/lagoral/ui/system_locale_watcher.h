@@ -19,8 +19,8 @@ public:
                       QObject* parent = nullptr);
 
 private:
-  void Changed();
-  void Watch();
+  void handleChange();
+  void watch();
 
   std::vector<std::filesystem::path> files_;
   std::function<void()> onChange_;

@@ -24,10 +24,13 @@ struct WindowFont {
   int zeroHeight;
 };
 
-// The window font for a character height in pixels (11 for the layout's
-// height -11 at 96 pixels per inch). designZeroHeight is the height of "0" the
+// The window font for the layout's face (its family name, "MS Sans Serif") at
+// a character height in pixels (11 for the layout's height -11 at 96 pixels
+// per inch): the embedded bitmap face when it is that face and fits the
+// screen, else an outline stand-in. designZeroHeight is the height of "0" the
 // layout was drawn for.
-WindowFont ChooseWindowFont(int characterHeight, qreal devicePixelRatio, int designZeroHeight);
+WindowFont ChooseWindowFont(const QString& face, int characterHeight, qreal devicePixelRatio,
+                            int designZeroHeight);
 
 // The window font in this style. The bitmap face has no bold of its own: bold
 // there is one extra pixel per character, and the painter draws the text twice,
