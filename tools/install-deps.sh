@@ -5,6 +5,7 @@
 #   tools/install-deps.sh build            build the programs and the Debian package
 #   tools/install-deps.sh test             that and everything ./test.sh runs (the default)
 #   tools/install-deps.sh virtual-screen   Xvfb, for xvfb-run on a machine without a display
+#   tools/install-deps.sh screen-reader    Orca and what tools/orca-transcript.sh runs it on
 set -euo pipefail
 
 # Building the programs and the .deb, and running them from the build tree (the
@@ -29,8 +30,11 @@ test_packages=(
 
 virtual_screen_packages=(xvfb xauth)
 
+# Not for ./test.sh: Orca brings a whole speech stack.
+screen_reader_packages=(orca xvfb openbox dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+
 usage() {
-  echo "usage: $0 [build|test|virtual-screen]..." >&2
+  echo "usage: $0 [build|test|virtual-screen|screen-reader]..." >&2
   exit 2
 }
 
@@ -41,6 +45,7 @@ for group in "$@"; do
     build) wanted+=("${build_packages[@]}") ;;
     test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
     virtual-screen) wanted+=("${virtual_screen_packages[@]}") ;;
+    screen-reader) wanted+=("${screen_reader_packages[@]}") ;;
     *) usage ;;
   esac
 done
