@@ -6,7 +6,7 @@ turns it on, and reads it as a screen reader does: the window, the first
 stop, the roles, names and descriptions of the controls; then types the
 dimensions, presses "Calcular" through the Action interface, and reads back
 the 28 result texts, the change events of the boxes and the notice; then
-an input that is not a number, and the error box.
+"Limpar"; then an input that is not a number, and the error box.
 
 Run under a session bus and an X server:
   dbus-run-session -- xvfb-run -a screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
@@ -167,9 +167,6 @@ class Window:
         box.set_text_contents(text)
         pump(lambda: box.get_text(0, -1) == text)
 
-    def text(self, name):
-        return self.named(Atspi.Role.TEXT, name).get_text(0, -1)
-
     def showing_notices(self):
         return [o.get_name() for o in self.all(Atspi.Role.NOTIFICATION)
                 if states(o).contains(Atspi.StateType.SHOWING)]
@@ -253,6 +250,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(sorted(b.get_name() for b in w.all(Atspi.Role.PUSH_BUTTON)),
                          sorted(["Calcular", "Limpar", FIRST_STOP]))
         self.assertEqual([n for n in INPUTS if n not in {b.get_name() for b in boxes}], [])
+        # Every box says where it stands or what to type.
+        self.assertEqual([b.get_name() for b in boxes if not b.get_description()], [])
         for kind in (boxes, panels):
             names = [o.get_name() for o in kind]
             self.assertEqual(len(set(names)), len(names), names)
