@@ -3,7 +3,8 @@
 # presets of CMakePresets.json: the normal build with every test (the slow
 # ones too), the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 # the core and lagoral-calc on the portable arithmetic (sanitizers on) with
-# their texts compared to the x87 build's, the fuzz build with a short fuzzing
+# their texts compared to the x87 build's, the same cross-built for arm64 and
+# run under qemu-user, the fuzz build with a short fuzzing
 # run of the number reader, and the Debian package, built, installed, checked
 # and removed.
 set -euo pipefail
@@ -20,9 +21,16 @@ cmake --workflow --preset dev-full
 
 echo "== portable arithmetic: core and lagoral-calc tests, same texts as the x87 (workflow portable) =="
 cmake --workflow --preset portable
-tests/cli/tsv_batch.sh build/cli/lagoral-calc 5000 >build-portable/batch-x87.txt
-ASAN_OPTIONS=detect_leaks=0 tests/cli/tsv_batch.sh build-portable/cli/lagoral-calc 5000 >build-portable/batch-portable.txt
+tests/cli/tsv_batch.sh 5000 -- build/cli/lagoral-calc >build-portable/batch-x87.txt
+ASAN_OPTIONS=detect_leaks=0 tests/cli/tsv_batch.sh 5000 -- build-portable/cli/lagoral-calc >build-portable/batch-portable.txt
 cmp build-portable/batch-x87.txt build-portable/batch-portable.txt
+
+echo "== arm64: core and lagoral-calc cross-built, tests under qemu-user (workflow arm64) =="
+cmake --workflow --preset arm64
+tests/cli/tsv_batch.sh 1000 -- build/cli/lagoral-calc >build-arm64/batch-x87.txt
+tests/cli/tsv_batch.sh 1000 -- qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/cli/lagoral-calc \
+  >build-arm64/batch-arm64.txt
+cmp build-arm64/batch-x87.txt build-arm64/batch-arm64.txt
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer (workflow asan) =="
 cmake --workflow --preset asan

@@ -5,7 +5,8 @@
 #
 #   cmake -DVERSION=1.0.0 -DMETAINFO=file|"" -DCHANGELOG=file
 #         -DMANUAL_PAGES="a.1;b.1" -DMANUAL_DIR=dir
-#         -DLAGORAL_CALC=program -P check_release_texts.cmake
+#         -DLAGORAL_CALC=program [-DEMULATOR="command args"] -P check_release_texts.cmake
+# (EMULATOR runs a cross-built program, as qemu-user does)
 
 set(failures "")
 
@@ -35,7 +36,8 @@ foreach(page ${MANUAL_PAGES})
   endif()
 endforeach()
 
-execute_process(COMMAND "${LAGORAL_CALC}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulator} "${LAGORAL_CALC}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   string(APPEND failures "lagoral-calc --help exited with ${status}\n")
 endif()

@@ -26,7 +26,11 @@ test_packages=(
   appstream desktop-file-utils man-db
   lintian devscripts
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
+  crossbuild-essential-arm64 qemu-user libgtest-dev:arm64
 )
+# Packages of another processor (name:arch) come from Debian's multiarch: the
+# architecture is added before the one update.
+test_architectures=(arm64)
 
 virtual_screen_packages=(xvfb xauth)
 
@@ -39,11 +43,15 @@ usage() {
 }
 
 wanted=()
+architectures=()
 [ $# -gt 0 ] || set -- test
 for group in "$@"; do
   case "$group" in
     build) wanted+=("${build_packages[@]}") ;;
-    test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
+    test)
+      wanted+=("${build_packages[@]}" "${test_packages[@]}")
+      architectures+=("${test_architectures[@]}")
+      ;;
     virtual-screen) wanted+=("${virtual_screen_packages[@]}") ;;
     screen-reader) wanted+=("${screen_reader_packages[@]}") ;;
     *) usage ;;
@@ -65,6 +73,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
+  for arch in "${architectures[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+  done
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi

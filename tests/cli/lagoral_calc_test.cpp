@@ -31,8 +31,20 @@ constexpr std::size_t kLongText = 20000;
 constexpr std::size_t kLongText = 100000;
 #endif
 
+// The command that runs the program: through the emulator when it was built
+// for another processor.
+std::vector<std::string> CalcCommand() {
+  std::vector<std::string> command;
+#ifdef LAGORAL_CALC_EMULATOR
+  std::istringstream words(LAGORAL_CALC_EMULATOR);
+  for (std::string word; words >> word;) command.push_back(word);
+#endif
+  command.push_back(LAGORAL_CALC);
+  return command;
+}
+
 Outcome RunCalc(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
-  std::vector<std::string> argv{LAGORAL_CALC};
+  std::vector<std::string> argv = CalcCommand();
   argv.insert(argv.end(), args.begin(), args.end());
   return RunProgram(argv, stdoutFile);
 }
@@ -233,8 +245,10 @@ TEST(LagoralCalc, WithoutDecimalMarkTheSystemsIsUsed) {
       " { [ ! -e /etc/locale.conf ] || mount --bind /dev/null /etc/locale.conf; } &&"
       " shift && exec \"$@\"";
   const auto runUnder = [&](const std::string& setting, const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"unshare", "--map-root-user", "--mount",   "sh", "-c", kScript,
-                                  "sh",      setting,           LAGORAL_CALC};
+    std::vector<std::string> argv{"unshare", "--map-root-user", "--mount", "sh",
+                                  "-c",      kScript,           "sh",      setting};
+    const std::vector<std::string> calc = CalcCommand();
+    argv.insert(argv.end(), calc.begin(), calc.end());
     argv.insert(argv.end(), args.begin(), args.end());
     return RunProgram(argv);
   };

@@ -4,11 +4,14 @@
 # compute alike print the same bytes. The batch aims at the hard cases: ties
 # at the last digit, long digit strings, the edges of the six-byte range, the
 # failures (zero, not a number, too large).
-# Usage: tsv_batch.sh LAGORAL_CALC [COUNT] [SEED]
+# Usage: tsv_batch.sh COUNT [SEED] -- COMMAND...
+# COMMAND is lagoral-calc, or an emulator with its words and then lagoral-calc.
 set -euo pipefail
-calc=$1
-count=${2:-3000}
-seed=${3:-9}
+count=$1
+seed=9
+[ "$2" = -- ] || { seed=$2; shift; }
+shift 2
+calc=("$@")
 
 awk -v n="$count" -v seed="$seed" '
 function digits(k,   s, i) { s = ""; for (i = 0; i < k; i++) s = s int(rand() * 10); return s }
@@ -31,6 +34,6 @@ BEGIN { srand(seed); for (i = 0; i < n; i++) print number() "\t" number() "\t" n
 ' | while IFS=$'\t' read -r length width height; do
   printf '### [%s] [%s] [%s]\n' "$length" "$width" "$height"
   status=0
-  "$calc" --decimal-mark , --tsv -- "$length" "$width" "$height" 2>&1 || status=$?
+  "${calc[@]}" --decimal-mark , --tsv -- "$length" "$width" "$height" 2>&1 || status=$?
   printf 'exit %s\n' "$status"
 done
