@@ -1,6 +1,8 @@
 // "Calcular" and "Limpar" through the real buttons, and the error box.
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -229,13 +231,67 @@ TEST_F(CommandsTest, BoxThatAlreadyShowsTheTextIsNotRewritten) {
   QObject::connect(volume, &QLineEdit::textChanged, [&] { ++changes; });
   Calcular();
   EXPECT_EQ(changes, 0);
-  EXPECT_EQ(volume->cursorPosition(), 1);
+  // Not written again, but shown from its first character once more.
+  EXPECT_EQ(volume->cursorPosition(), 0);
 
   SetDimensions("60", "30", "41");
   Calcular();
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(volume->text(), "73,8");
   EXPECT_EQ(volume->cursorPosition(), 0);  // a new figure shows from its first digit
+}
+
+// What a box shows, against a plain line edit of the same look showing the
+// same text from a given place.
+QImage Shown(QLineEdit* box) { return box->grab().toImage(); }
+
+QImage ShownFrom(TEdit* box, int cursor) {
+  QLineEdit reference(box->parentWidget());
+  reference.setGeometry(box->geometry());
+  reference.setFont(box->font());
+  reference.setPalette(box->palette());
+  reference.setText(box->text());
+  reference.setCursorPosition(cursor);
+  reference.show();
+  return Shown(&reference);
+}
+
+// Tab leaves the caret at the end of a box's figure. Once the box has lost
+// the focus, and after a "Calcular" that leaves its text as it was, it shows
+// the figure from its first character: never "097" for 0,629688888889097.
+TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
+  DecimalMark = ',';
+  SetDimensions("80,5", "35,2", "45,7");
+  Calcular();
+  const auto check = [&](const char* when) {
+    int cut = 0;
+    for (const ResultDescription& r : kResults) {
+      TEdit* box = form().EditBox(r.name);
+      EXPECT_EQ(Shown(box), ShownFrom(box, 0)) << r.name << " " << when;
+      if (ShownFrom(box, 0) != ShownFrom(box, box->text().size())) ++cut;
+    }
+    // Boxes too narrow for their figures, or the check proves nothing.
+    EXPECT_GT(cut, 10) << when;
+  };
+  form().edt1->setFocus(Qt::TabFocusReason);
+  for (int stop = 0; stop < 34; ++stop) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (auto* box = qobject_cast<TEdit*>(QApplication::focusWidget())) {
+      ASSERT_EQ(box->cursorPosition(), box->text().size());  // Tab's own place: the end
+    }
+  }
+  check("after tabbing through");
+  // As a keeper would leave them with the mouse: the views at the figures' ends.
+  for (const ResultDescription& r : kResults) {
+    TEdit* box = form().EditBox(r.name);
+    box->setCursorPosition(box->text().size());
+  }
+  int changes = 0;
+  for (const ResultDescription& r : kResults)
+    QObject::connect(form().EditBox(r.name), &QLineEdit::textChanged, [&] { ++changes; });
+  Calcular();
+  EXPECT_EQ(changes, 0);
+  check("after the same Calcular");
 }
 
 }  // namespace

@@ -17,4 +17,16 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   }
 }
 
+void TEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A context menu of the box's own keeps the keeper's place in it.
+  if (event->reason() != Qt::PopupFocusReason) ShowFromStart();
+}
+
+void TEdit::ShowFromStart() {
+  if (hasFocus()) return;
+  // The view follows the cursor: at the first character, the text's start shows.
+  setCursorPosition(0);
+}
+
 }  // namespace lagoral::ui

@@ -35,8 +35,7 @@ class TForm1::ResultBoxes final : public lagoral::ResultWriter {
 public:
   explicit ResultBoxes(const TForm1& form) : form_(form) {}
 
-  // A box that already shows exactly this text is left untouched: no repaint,
-  // no cursor or selection reset.
+  // A box that already shows exactly this text is not written again.
   void WriteResult(std::string_view name, std::string_view text) override {
     TEdit* box = form_.editBox(name);
     // The calculation writes only the result boxes' names.
@@ -44,7 +43,12 @@ public:
       qFatal("no result box named %.*s", static_cast<int>(name.size()), name.data());
     // Result texts are ASCII: digits, sign, "E", the separator, INF or NAN.
     const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    if (box->text() == value) return;
+    if (box->text() == value) {
+      // The same text is not written again, but a box left showing the end of
+      // a long figure (Tab puts the cursor there) goes back to its start.
+      box->ShowFromStart();
+      return;
+    }
     box->setText(value);
     // Show the beginning of the figure, as an edit box whose text is set does;
     // Qt would put the cursor at the end and show the last digits of a long one.
