@@ -11,7 +11,7 @@ set -euo pipefail
 # Building the programs and the .deb, and running them from the build tree (the
 # outline fonts for scaled screens, Qt's Portuguese texts).
 build_packages=(
-  cmake ninja-build g++ qt6-base-dev fonts-wine
+  cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config fonts-wine
   dpkg-dev file
   fonts-liberation2 qt6-translations-l10n
 )

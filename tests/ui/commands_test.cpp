@@ -266,7 +266,7 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
   const auto check = [&](const char* when) {
     int cut = 0;
     for (const ResultDescription& r : kResults) {
-      TEdit* box = form().EditBox(r.name);
+      TEdit* box = form().editBox(r.name);
       EXPECT_EQ(Shown(box), ShownFrom(box, 0)) << r.name << " " << when;
       if (ShownFrom(box, 0) != ShownFrom(box, box->text().size())) ++cut;
     }
@@ -283,12 +283,12 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
   check("after tabbing through");
   // As a keeper would leave them with the mouse: the views at the figures' ends.
   for (const ResultDescription& r : kResults) {
-    TEdit* box = form().EditBox(r.name);
+    TEdit* box = form().editBox(r.name);
     box->setCursorPosition(box->text().size());
   }
   int changes = 0;
   for (const ResultDescription& r : kResults)
-    QObject::connect(form().EditBox(r.name), &QLineEdit::textChanged, [&] { ++changes; });
+    QObject::connect(form().editBox(r.name), &QLineEdit::textChanged, [&] { ++changes; });
   Calcular();
   EXPECT_EQ(changes, 0);
   check("after the same Calcular");

@@ -16,7 +16,9 @@
 #include "lagoral/ui/application_title.h"
 #include "lagoral/ui/classic_look.h"
 #include "lagoral/ui/command_line.h"
+#include "lagoral/ui/device_pixels.h"
 #include "lagoral/ui/form1.h"
+#include "lagoral/ui/icon_name.h"
 #include "lagoral/ui/system_locale_watcher.h"
 
 namespace lagoral::ui {
@@ -61,6 +63,8 @@ QIcon ApplicationIcon() {
 // tab stop, the hidden Button1, takes the focus.
 void ShowMainWindow(TForm1& form) {
   form.show();
+  // Taskbars name the entry by the icon name: the title, not the long caption.
+  SetIconName(form, QApplication::applicationName());
   form.raise();
   form.activateWindow();
 }
@@ -74,6 +78,7 @@ int RunApplication(int& argc, char** argv) {
   LoadDecimalMark();
 
   qtMessages = qInstallMessageHandler(NoDisplayMessage);
+  DrawInDevicePixels();
   QApplication application(argc, argv);
   qInstallMessageHandler(qtMessages);
   QApplication::setApplicationVersion(QStringLiteral(LAGORAL_VERSION));
@@ -85,6 +90,7 @@ int RunApplication(int& argc, char** argv) {
   QTranslator qtTexts;
   LoadQtTranslation(qtTexts);
   InstallClassicLook();
+  ScaleApplicationFont(DesktopScale(QGuiApplication::primaryScreen()));
   QApplication::setWindowIcon(ApplicationIcon());
   SystemLocaleWatcher settingsNotice(SystemLocaleFiles(), &LoadDecimalMark);
 

@@ -20,10 +20,10 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A context menu of the box's own keeps the keeper's place in it.
-  if (event->reason() != Qt::PopupFocusReason) ShowFromStart();
+  if (event->reason() != Qt::PopupFocusReason) showFromStart();
 }
 
-void TEdit::ShowFromStart() {
+void TEdit::showFromStart() {
   if (hasFocus()) return;
   // The view follows the cursor: at the first character, the text's start shows.
   setCursorPosition(0);

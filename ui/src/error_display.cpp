@@ -8,9 +8,25 @@
 
 namespace lagoral::ui {
 
+namespace {
+
+// The window the box belongs to: the active one, else the first shown main
+// window. Owned by it, the box is its dialog for the window manager (transient
+// for it) and can neither be minimised alone nor take the main window with it.
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::Window) return w;
+  return nullptr;
+}
+
+}  // namespace
+
 void ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  message + QLatin1Char('.'), QMessageBox::Ok, QApplication::activeWindow());
+                  message + QLatin1Char('.'), QMessageBox::Ok, Owner(),
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -15,6 +15,7 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/ui/colours.h"
+#include "lagoral/ui/device_pixels.h"
 #include "lagoral/ui/error_display.h"
 #include "lagoral/ui/outer_frame.h"
 #include "lagoral/ui/screen_reader_names.h"
@@ -46,7 +47,7 @@ public:
     if (box->text() == value) {
       // The same text is not written again, but a box left showing the end of
       // a long figure (Tab puts the cursor there) goes back to its start.
-      box->ShowFromStart();
+      box->showFromStart();
       return;
     }
     box->setText(value);
@@ -195,7 +196,7 @@ static_assert(FieldsFollowTheTable(), "TForm1's fields and the layout table diff
 ScreenResolution PrimaryScreenResolution() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return {static_cast<int>(std::lround(screen->logicalDotsPerInch())), screen->devicePixelRatio()};
+  return {static_cast<int>(std::lround(screen->logicalDotsPerInch())), DesktopScale(screen)};
 }
 
 TForm1::TForm1(ScreenResolution screen, QWidget* parent) : QScrollArea(parent) {
@@ -239,9 +240,12 @@ void TForm1::setUpFrame() {
 void TForm1::createControls(ScreenResolution screen) {
   QWidget* client = controls_.at(kForm1.name);
   const int characterHeight =
-      -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch, kForm1.designPixelsPerInch);
+      -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
+                        kForm1.designPixelsPerInch);
   const auto [font, zeroHeight] = ChooseWindowFont(
-      Utf8(kForm1.fontFace), characterHeight, screen.devicePixelRatio, kForm1.designZeroHeight);
+      Utf8(kForm1.fontFace), characterHeight, [](const QFont& candidate, int zero) {
+        return EveryLabelFits(kForm1Controls, candidate, zero, kForm1.designZeroHeight);
+      });
   setFont(font);
   client->setFont(font);
 

@@ -4,10 +4,47 @@
 #include <QPainter>
 
 #include "lagoral/ui/colours.h"
+#include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 #include "lagoral/ui/word_break.h"
 
 namespace lagoral::ui {
+namespace {
+
+// Bold drawn twice, one pixel apart, is one pixel wider.
+int WidthOf(const QFontMetrics& metrics, bool overstrike, const QString& text) {
+  return metrics.horizontalAdvance(text) + (overstrike && !text.isEmpty() ? 1 : 0);
+}
+
+}  // namespace
+
+bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windowFont,
+                    int zeroHeight, int designZeroHeight) {
+  const QFontMetrics regular(StyledFont(windowFont, layout::FontStyle::Regular));
+  const QFontMetrics bold(StyledFont(windowFont, layout::FontStyle::Bold));
+  const bool overstrike = BoldByOverstrike(windowFont);
+  for (const layout::ControlRow& row : rows) {
+    if (row.kind != layout::ControlKind::Label) continue;
+    const layout::Place& p = row.place;
+    const QRect place =
+        ScaledRect(QRect(p.left, p.top, p.width, p.height), zeroHeight, designZeroHeight);
+    const bool isBold = row.fontStyle == layout::FontStyle::Bold;
+    const QFontMetrics& metrics = isBold ? bold : regular;
+    const auto width = [&](const QString& s) { return WidthOf(metrics, isBold && overstrike, s); };
+    const QString text =
+        QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
+    if (BreakIntoLines(text, place.width(), width).size() != 1) return false;
+    // Ink may reach past the advance (a final "f", "²"); it must stay inside too.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    const QString visible = text.left(end);
+    const int inkRight = metrics.boundingRect(visible).right() + (isBold && overstrike ? 1 : 0);
+    if (width(visible) > place.width() || inkRight >= place.width() ||
+        metrics.ascent() + metrics.descent() > place.height())
+      return false;
+  }
+  return true;
+}
 
 TLabel::TLabel(const QString& text, layout::Colour colour, const QFont& font,
                layout::FontStyle style, layout::Colour fontColour, QWidget* parent)
@@ -23,7 +60,7 @@ TLabel::TLabel(const QString& text, layout::Colour colour, const QFont& font,
 }
 
 int TLabel::textWidth(const QString& text) const {
-  return QFontMetrics(font()).horizontalAdvance(text) + (overstrike_ && !text.isEmpty() ? 1 : 0);
+  return WidthOf(QFontMetrics(font()), overstrike_, text);
 }
 
 QStringList TLabel::lines() const {

@@ -1,5 +1,6 @@
 #include "lagoral/ui/screen_scaling.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,8 +12,8 @@ int MulDivRounded(int a, int b, int c) {
   return static_cast<int>((n < 0) != (c < 0) ? -q : q);
 }
 
-int ScaledFontHeight(int designHeight, int pixelsPerInch, int designPixelsPerInch) {
-  return MulDivRounded(designHeight, pixelsPerInch, designPixelsPerInch);
+int ScaledFontHeight(int designHeight, double pixelsPerInch, int designPixelsPerInch) {
+  return static_cast<int>(std::lround(designHeight * pixelsPerInch / designPixelsPerInch));
 }
 
 QRect ScaledRect(const QRect& r, int zeroHeight, int designZeroHeight) {

@@ -29,27 +29,28 @@ bool IsBitmapFace(const QFont& font) {
   return !BitmapFaceFamily().isEmpty() && QFontInfo(font).family() == BitmapFaceFamily();
 }
 
-WindowFont ChooseWindowFont(const QString& face, int characterHeight, qreal devicePixelRatio,
-                            int designZeroHeight) {
+WindowFont ChooseWindowFont(const QString& face, int characterHeight, const FitsEveryText& fits) {
   const QString bitmap = BitmapFaceFamily();
-  if (bitmap == face && devicePixelRatio == 1.0) {
+  if (!bitmap.isEmpty() && bitmap == face) {
     QFont font(bitmap);
     font.setPixelSize(characterHeight);
     font.setStyleStrategy(QFont::NoFontMerging);
-    // Its one strike has a character height of 11 (line height 13); Qt hands
-    // out that strike for any size asked, so check it is the one wanted.
+    // Qt hands out its one strike for any size asked: take it only where it
+    // is the height wanted.
     const QFontMetrics metrics(font);
     if (IsBitmapFace(font) && metrics.ascent() == characterHeight) return {font, metrics.height()};
   }
   QFont font;
   font.setFamilies(kOutlineFamilies);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(characterHeight);
+  font.setPixelSize(std::max(1, characterHeight));
   const int zeroHeight = QFontMetrics(font).height();
-  // The layout scales by the font asked for, but the outline faces are about 7%
-  // wider than the bitmap face and lower in proportion to their width: drawn at
-  // 10 pixels where "0" is 13 pixels high, their texts fit every label.
-  font.setPixelSize(std::max(1, (10 * zeroHeight * 2 + designZeroHeight) / (2 * designZeroHeight)));
+  // The outline faces are wider than the bitmap face for their height: step
+  // down from the size asked to the first at which every text fits.
+  for (int size = font.pixelSize(); size > 1; --size) {
+    font.setPixelSize(size);
+    if (fits(font, zeroHeight)) break;
+  }
   return {font, zeroHeight};
 }
 

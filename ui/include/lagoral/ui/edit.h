@@ -16,7 +16,7 @@ public:
 
   // Shows the text from its first character, unless the keeper is working in
   // the box; the text itself is not touched.
-  void ShowFromStart();
+  void showFromStart();
 
 protected:
   void focusInEvent(QFocusEvent* event) override;

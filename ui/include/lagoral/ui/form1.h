@@ -19,13 +19,15 @@
 
 namespace lagoral::ui {
 
-// The screen the window is laid out for.
+// The screen the window is laid out for. The window is drawn in device
+// pixels; its layout follows the real resolution, pixelsPerInch times
+// devicePixelRatio.
 struct ScreenResolution {
   int pixelsPerInch = 96;      // logical resolution
-  qreal devicePixelRatio = 1;  // device pixels per layout pixel
+  qreal devicePixelRatio = 1;  // the desktop's scale on top of it
 };
 
-// The primary screen's.
+// The primary screen's (see device_pixels.h).
 ScreenResolution PrimaryScreenResolution();
 
 class TForm1 : public QScrollArea {

@@ -8,10 +8,16 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <span>
 
 #include "lagoral/layout/control_row.h"
 
 namespace lagoral::ui {
+
+// Whether every label of rows keeps its whole text on its one line, inside its
+// place scaled by zeroHeight / designZeroHeight, when drawn in windowFont.
+bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windowFont,
+                    int zeroHeight, int designZeroHeight);
 
 class TLabel : public QWidget {
   Q_OBJECT

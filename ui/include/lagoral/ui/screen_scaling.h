@@ -13,8 +13,9 @@ namespace lagoral::ui {
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDivRounded(int a, int b, int c);
 
-// The font height (negative: character height) at pixelsPerInch.
-int ScaledFontHeight(int designHeight, int pixelsPerInch, int designPixelsPerInch);
+// The font height (negative: character height) at pixelsPerInch, rounded to
+// the nearest pixel, halves away from zero.
+int ScaledFontHeight(int designHeight, double pixelsPerInch, int designPixelsPerInch);
 
 // A control's rectangle with each edge scaled by zeroHeight / designZeroHeight:
 // left and right edges (left + width) separately, and likewise top and bottom.

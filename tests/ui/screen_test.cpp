@@ -1,0 +1,323 @@
+// The window on screens of every common resolution, in device pixels: the
+// layout's scaling rule, texts that stay whole, and the real program under
+// scaled desktops (offscreen, and under X11 with a window manager when the
+// tests run there).
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+
+#include "form1_fixture.h"
+#include "lagoral/ui/screen_scaling.h"
+
+namespace lagoral::ui::testing {
+namespace {
+
+// The layout's font at 96 pixels per inch: character height 11, "0" 13 high.
+constexpr int kDesignCharacterHeight = 11;
+constexpr int kDesignZeroHeight = 13;
+
+struct Screen {
+  int pixelsPerInch;
+  double devicePixelRatio;
+  double Resolution() const { return pixelsPerInch * devicePixelRatio; }
+};
+const Screen kScreens[] = {{96, 1},    {120, 1},  {144, 1},   {168, 1}, {192, 1},
+                           {96, 1.25}, {96, 1.5}, {96, 1.75}, {96, 2}};
+
+std::string Name(double resolution) { return std::to_string(std::lround(resolution)) + " ppi"; }
+
+// The height of "0" in the window's face at the character height the
+// resolution asks for, measured here in a font of the test's own.
+int ZeroHeight(const QString& family, double resolution) {
+  QFont asked(family);
+  asked.setPixelSize(static_cast<int>(std::lround(kDesignCharacterHeight * resolution / 96)));
+  asked.setStyleStrategy(QFont::NoFontMerging);
+  return QFontMetrics(asked).height();
+}
+
+int Scaled(int edge, int zero) {
+  return static_cast<int>(std::lround(edge * double(zero) / kDesignZeroHeight));
+}
+
+// Every control's rectangle in its parent, by name.
+using Places = std::map<QString, QRect>;
+
+Places PlacesOf(const TForm1& form) {
+  Places places;
+  for (QWidget* w : form.clientArea()->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) places[w->objectName()] = w->geometry();
+  return places;
+}
+
+// Edges scale one by one and round; an edit box is its line height plus 8.
+void ExpectScaledPlaces(const Places& design, const Places& actual, int zero,
+                        const std::string& screen) {
+  ASSERT_EQ(design.size(), 186u);
+  ASSERT_EQ(actual.size(), 186u) << screen;
+  for (const auto& [name, r] : design) {
+    const QRect& s = actual.at(name);
+    const std::string where = screen + " " + name.toStdString();
+    EXPECT_EQ(s.x(), Scaled(r.x(), zero)) << where;
+    EXPECT_EQ(s.y(), Scaled(r.y(), zero)) << where;
+    EXPECT_EQ(s.x() + s.width(), Scaled(r.x() + r.width(), zero)) << where;
+    if (name.startsWith("edt")) {
+      EXPECT_EQ(s.height(), zero + 8) << where;
+    } else {
+      EXPECT_EQ(s.y() + s.height(), Scaled(r.y() + r.height(), zero)) << where;
+    }
+  }
+}
+
+const Places& DesignPlaces() {
+  static const Places places = PlacesOf(TForm1(ScreenResolution{96, 1}));
+  return places;
+}
+
+TEST(ScreenScaling, FontHeightFollowsTheResolution) {
+  const struct {
+    double pixelsPerInch;
+    int height;
+  } cases[] = {{96, -11}, {120, -14}, {144, -17}, {168, -19}, {192, -22}, {72, -8}, {84, -10}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ScaledFontHeight(-11, c.pixelsPerInch, 96), c.height) << c.pixelsPerInch;
+}
+
+// On every screen the controls follow the rule for its real resolution, the
+// window keeps its outer rectangle, and scroll bars show what does not fit.
+TEST(ScreenScaling, ControlsFollowTheRuleOnEveryScreen) {
+  for (const Screen& screen : kScreens) {
+    TForm1 form(ScreenResolution{screen.pixelsPerInch, screen.devicePixelRatio});
+    form.show();
+    QApplication::processEvents();
+    const std::string name = Name(screen.Resolution());
+    const int zero = ZeroHeight(QFontInfo(form.clientArea()->font()).family(), screen.Resolution());
+    ExpectScaledPlaces(DesignPlaces(), PlacesOf(form), zero, name);
+    EXPECT_EQ(form.frameGeometry(), QRect(61, -12, 693, 560)) << name;
+    // The lowest panels end at 529, the right column at 681.
+    const bool wide = Scaled(681, zero) > form.viewport()->width();
+    const bool tall = Scaled(529, zero) > form.viewport()->height();
+    EXPECT_EQ(form.horizontalScrollBar()->isVisible(), wide) << name;
+    EXPECT_EQ(form.verticalScrollBar()->isVisible(), tall) << name;
+  }
+}
+
+// Pixels that differ from the label's fill (its top-left pixel).
+QRect InkBounds(const QImage& image) {
+  const QRgb fill = image.pixel(0, 0);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != fill) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+QImage Painted(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Every label painted at its own size shows exactly what it paints with all
+// the room it could want: nothing is cut off and no word goes to a line that
+// is not seen.
+TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
+  for (const Screen& screen : kScreens) {
+    TForm1 form(ScreenResolution{screen.pixelsPerInch, screen.devicePixelRatio});
+    QStringList cut;
+    for (TLabel* label : form.findChildren<TLabel*>()) {
+      const QSize size = label->size();
+      const QImage seen = Painted(label);
+      label->resize(size.width() * 4, size.height() * 4);
+      const QImage roomy = Painted(label);
+      label->resize(size);
+      const QRect ink = InkBounds(roomy);
+      if (!QRect(QPoint(), size).contains(ink) || roomy.copy(QRect(QPoint(), size)) != seen)
+        cut << label->objectName() + " \"" + label->text() + "\"";
+    }
+    EXPECT_EQ(cut.join(", ").toStdString(), "") << Name(screen.Resolution());
+  }
+}
+
+// The real program under a desktop setting: what its probe reports.
+struct Report {
+  std::map<QString, QString> values;
+  Places places, inClient;
+  QImage shot;
+  int exitCode = -1;
+};
+
+Report RunProbe(const QStringList& environment) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath("client.png");
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING"})
+    env.remove(name);
+  for (const QString& setting : environment)
+    env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  env.insert("LAGORAL_PROBE_SHOT", shot);
+  probe.setProcessEnvironment(env);
+  probe.start(LAGORAL_SCREEN_PROBE, {});
+  Report report;
+  if (!probe.waitForFinished(60000)) return report;
+  report.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+  const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+  for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+    const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+    if (key != "control") {
+      report.values[key] = value;
+      continue;
+    }
+    const QStringList f = value.split(' ');
+    if (f.size() != 9) continue;
+    report.places[f[0]] = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+    report.inClient[f[0]] = QRect(f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt());
+  }
+  report.shot.load(shot);
+  report.shot = report.shot.convertToFormat(QImage::Format_RGB32);
+  return report;
+}
+
+bool UnderX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Xft.dpi for the X server's later clients; an empty value clears it.
+void SetXftDpi(const QString& dpi) {
+  QStringList args{"-root"};
+  if (dpi.isEmpty()) {
+    args << "-remove"
+         << "RESOURCE_MANAGER";
+  } else {
+    args << "-f"
+         << "RESOURCE_MANAGER"
+         << "8s"
+         << "-set"
+         << "RESOURCE_MANAGER"
+         << "Xft.dpi:\t" + dpi + "\n";
+  }
+  QProcess::execute("xprop", args);
+}
+
+// One physical pixel of light bevel at the top and left of Panel1, shade at
+// its bottom; the face right inside.
+void ExpectOnePixelBevel(const QImage& shot, const QRect& panel, const std::string& where) {
+  const QPalette palette = QApplication::palette();
+  const QRgb light = palette.color(QPalette::Light).rgb(),
+             dark = palette.color(QPalette::Dark).rgb(),
+             face = palette.color(QPalette::Button).rgb();
+  for (int i = 2; i < 7; ++i) {
+    EXPECT_EQ(shot.pixel(panel.x() + i, panel.y()), light) << where;
+    EXPECT_EQ(shot.pixel(panel.x() + i, panel.y() + 1), face) << where;
+    EXPECT_EQ(shot.pixel(panel.x(), panel.y() + i), light) << where;
+    EXPECT_EQ(shot.pixel(panel.x() + 1, panel.y() + i), face) << where;
+    EXPECT_EQ(shot.pixel(panel.x() + i, panel.bottom()), dark) << where;
+    EXPECT_EQ(shot.pixel(panel.x() + i, panel.bottom() - 1), face) << where;
+  }
+}
+
+// A picture shows its bitmap's top-left at natural size, pixel for pixel.
+void ExpectNaturalSize(const QImage& shot, const QRect& place, const char* bitmap,
+                       const std::string& where) {
+  const QImage picture = QImage(bitmap).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(picture.isNull());
+  const QRect shown = QRect(QPoint(), place.size()) & picture.rect();
+  EXPECT_TRUE(shot.copy(shown.translated(place.topLeft())) == picture.copy(shown)) << where;
+}
+
+TEST(RealWindow, DeviceExactOnScaledDesktops) {
+  struct Case {
+    QStringList environment;
+    double resolution;
+    QString xftDpi;  // X11 only
+  };
+  std::vector<Case> cases = {
+      {{}, 96, {}},
+      {{"QT_SCALE_FACTOR=1.25"}, 120, {}},
+      {{"QT_SCALE_FACTOR=1.5"}, 144, {}},
+      {{"QT_SCALE_FACTOR=1.75"}, 168, {}},
+      {{"QT_SCALE_FACTOR=2"}, 192, {}},
+      {{"QT_SCREEN_SCALE_FACTORS=1.25"}, 120, {}},
+      {{"QT_SCREEN_SCALE_FACTORS=2"}, 192, {}},
+      {{"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=120"}, 120, {}},
+      {{"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=144"}, 144, {}},
+      {{"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=192"}, 192, {}},
+  };
+  if (UnderX11()) {
+    cases.push_back({{}, 144, "144"});
+    cases.push_back({{"QT_ENABLE_HIGHDPI_SCALING=0"}, 120, "120"});
+    cases.push_back({{"QT_ENABLE_HIGHDPI_SCALING=0"}, 192, "192"});
+    cases.push_back({{"QT_SCALE_FACTOR=1.25"}, 150, "120"});
+  }
+  for (const Case& c : cases) {
+    const std::string where = (c.environment.join(' ') + " Xft.dpi " + c.xftDpi).toStdString();
+    if (UnderX11()) SetXftDpi(c.xftDpi);
+    const Report report = RunProbe(c.environment);
+    ASSERT_EQ(report.exitCode, 0) << where;
+    const auto value = [&](const char* key) {
+      const auto it = report.values.find(key);
+      return it == report.values.end() ? QString() : it->second;
+    };
+    EXPECT_EQ(value("device-pixel-ratio"), "1") << where;
+    EXPECT_EQ(value("frame"), "61 -12 693 560") << where;
+    const int zero = ZeroHeight(value("font-family"), c.resolution);
+    ExpectScaledPlaces(DesignPlaces(), report.places, zero, where);
+    const QStringList viewport = value("viewport").split(' ');
+    ASSERT_EQ(viewport.size(), 4) << where;
+    EXPECT_EQ(value("scroll-bars"), QString("%1 %2")
+                                        .arg(Scaled(681, zero) > viewport[2].toInt())
+                                        .arg(Scaled(529, zero) > viewport[3].toInt()))
+        << where;
+    ASSERT_FALSE(report.shot.isNull()) << where;
+    ExpectOnePixelBevel(report.shot, report.inClient.at("Panel1"), where);
+    ExpectNaturalSize(report.shot, report.inClient.at("Image1"), ":/pictures/plants.bmp", where);
+    ExpectNaturalSize(report.shot, report.inClient.at("Image2"), ":/pictures/turtle.bmp", where);
+  }
+  if (UnderX11()) SetXftDpi({});
+}
+
+// The taskbar names the window by its icon name, the title. The error box is
+// a modal dialog of the main window and asks for no minimise or maximise
+// function or button (Motif hints). openbox honours the maximise part but
+// offers minimise on every dialog whatever the hints say.
+TEST(RealWindow, DesktopSeesTheTitleAndTheErrorBoxIsADialog) {
+  if (!UnderX11()) GTEST_SKIP() << "window properties need X11";
+  const Report report = RunProbe({});
+  ASSERT_EQ(report.exitCode, 0);
+  const auto value = [&](const char* key) {
+    const auto it = report.values.find(key);
+    return it == report.values.end() ? QString() : it->second;
+  };
+  const QString x11 = value("x11");
+  EXPECT_TRUE(x11.contains("WM_ICON_NAME(STRING) = \"Lagoral\"")) << x11.toStdString();
+  EXPECT_TRUE(x11.contains("_NET_WM_ICON_NAME(UTF8_STRING) = \"Lagoral\"")) << x11.toStdString();
+
+  const QString box = value("error-box-x11");
+  const std::string seen = box.toStdString() + " owner " + value("error-box-owner").toStdString();
+  EXPECT_TRUE(box.contains(QRegularExpression("WM_TRANSIENT_FOR\\(WINDOW\\): window id # 0x0*" +
+                                              value("error-box-owner") + "( |$)")))
+      << seen;
+  EXPECT_TRUE(
+      box.contains(QRegularExpression("_NET_WM_WINDOW_TYPE\\(ATOM\\) = "
+                                      "_NET_WM_WINDOW_TYPE_DIALOG")))
+      << seen;
+  EXPECT_TRUE(box.contains("_NET_WM_STATE_MODAL")) << seen;
+  EXPECT_TRUE(box.contains("_NET_WM_ALLOWED_ACTIONS(ATOM) =")) << seen;
+  EXPECT_FALSE(box.contains("_NET_WM_ACTION_MAXIMIZE")) << seen;
+  // flags, functions, decorations: minimise and maximise are neither
+  // functions (8, 16) nor buttons (32, 64).
+  const QRegularExpressionMatch motif =
+      QRegularExpression(
+          "_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (0x[0-9a-f]+), (0x[0-9a-f]+), "
+          "(0x[0-9a-f]+)")
+          .match(box);
+  ASSERT_TRUE(motif.hasMatch()) << seen;
+  EXPECT_EQ(motif.captured(1).toUInt(nullptr, 16) & 3u, 3u) << seen;
+  EXPECT_EQ(motif.captured(2).toUInt(nullptr, 16) & (8u | 16u), 0u) << seen;
+  EXPECT_EQ(motif.captured(3).toUInt(nullptr, 16) & (32u | 64u), 0u) << seen;
+}
+
+}  // namespace
+}  // namespace lagoral::ui::testing
