@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
@@ -301,10 +302,6 @@ void TForm1::chainTabOrder() {
 
 void TForm1::bindFields() {
   for (const Field& field : kFields) field.bind(*this, controls_.at(field.name));
-  for (const ControlRow& row : kForm1Controls) {
-    if (row.kind == ControlKind::Edit)
-      editBoxes_.emplace_back(row.name, static_cast<TEdit*>(controls_.at(row.name)));
-  }
 }
 
 // Commands run through the error display, so no error crosses Qt's frames.
@@ -329,10 +326,8 @@ void TForm1::placeWindow() {
 }
 
 TEdit* TForm1::editBox(std::string_view name) const {
-  for (const auto& [boxName, box] : editBoxes_) {
-    if (boxName == name) return box;
-  }
-  return nullptr;
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : qobject_cast<TEdit*>(found->second);
 }
 
 void TForm1::btncalcClick() {

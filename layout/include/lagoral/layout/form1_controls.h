@@ -21,6 +21,8 @@
 
 namespace lagoral::layout {
 
+// The colour and style names written bare in the rows, without spreading them
+// into every file that includes this one.
 namespace form1_controls_internal {
 using enum Colour;
 using enum FontStyle;

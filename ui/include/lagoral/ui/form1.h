@@ -8,8 +8,6 @@
 #include <QScrollArea>
 #include <map>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "lagoral/ui/button.h"
 #include "lagoral/ui/edit.h"
@@ -177,7 +175,6 @@ private:
 
   // Every control by name, and the client area under the window's own name.
   std::map<std::string_view, QWidget*> controls_;
-  std::vector<std::pair<std::string_view, TEdit*>> editBoxes_;
 };
 
 }  // namespace lagoral::ui
