@@ -1,5 +1,7 @@
 // Speed of the calculation run and of the number conversions, beside the C
 // library's own conversions on the same values so the ratios show in one run.
+// The program is built for one arithmetic back-end; bench/side_by_side.sh
+// runs the x87 and the portable build and shows their figures together.
 
 #include <benchmark/benchmark.h>
 
@@ -30,13 +32,15 @@ public:
 // short values the window shows most.
 const std::vector<Extended>& Values() {
   static const std::vector<Extended> values = [] {
+    // Computed in long double, which on x86 is the x87 format, so both
+    // back-ends get the same values there.
     std::vector<Extended> v = {
         72.0L, 1800.0L, 21.6L, 0.4L, 34.641016151377545869L, 1.0L / 3.0L, 2833.6000000009371433L};
     std::mt19937_64 random(20021);
     std::uniform_real_distribution<double> significand(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 20);
     while (v.size() < 64) {
-      Extended x = significand(random);
+      long double x = significand(random);
       for (int e = exponent(random); e != 0; e += e > 0 ? -1 : 1) x = e > 0 ? x * 10.0L : x / 10.0L;
       v.push_back(random() % 4 == 0 ? -x : x);
     }
@@ -79,7 +83,8 @@ void BM_SnprintfLg(benchmark::State& state) {
   char text[64];
   for (auto _ : state)
     for (const Extended v : values)
-      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
+      benchmark::DoNotOptimize(
+          std::snprintf(text, sizeof text, "%.15Lg", static_cast<long double>(v)));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
 BENCHMARK(BM_SnprintfLg);
@@ -93,6 +98,18 @@ void BM_ParseNumber(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * texts.size()));
 }
 BENCHMARK(BM_ParseNumber);
+
+// The reader that the calculation run calls: the same reading, without the
+// setting's save and restore around it.
+void BM_ParseNumberOfTheRun(benchmark::State& state) {
+  InitArithmetic();
+  const auto& texts = Texts();
+  DecimalMark = '.';
+  for (auto _ : state)
+    for (const auto& t : texts) benchmark::DoNotOptimize(detail::ParseNumberUnderEnvironment(t));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_ParseNumberOfTheRun);
 
 void BM_Strtold(benchmark::State& state) {
   const auto& texts = Texts();

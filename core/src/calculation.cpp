@@ -1,8 +1,10 @@
 #include "lagoral/calculation.h"
 
+#include <array>
+#include <cstdint>
+
 #include "lagoral/arithmetic.h"
 #include "lagoral/number_text.h"
-#include "lagoral/reciprocals.h"
 #include "lagoral/result_table.h"
 
 namespace lagoral {
@@ -13,61 +15,38 @@ Real6 Altura;
 
 namespace {
 
-using namespace reciprocal;
+// The texts written in one run. FormatNumber depends on the value alone (and
+// DecimalMark, which nothing changes during a run), and several rows have the
+// same value (V four times, 30 % and 10 % of V three times each): each
+// distinct value is written once, and writing is most of the run's time.
+class TextsOfTheRun {
+public:
+  std::string_view Of(Extended value) {
+    const ExtendedBits bits = BitsOf(value);
+    // 64 slots for at most 28 values: a short probe from the significand's hash.
+    std::size_t slot = static_cast<std::size_t>((bits.significand * 0x9E3779B97F4A7C15u) >> 58);
+    for (;; slot = (slot + 1) % kSlots) {
+      Entry& e = entries_[slot];
+      if (e.length == 0) {
+        e.significand = bits.significand;
+        e.signAndExponent = bits.signAndExponent;
+        e.length = FormatNumber(value, e.text);
+        return {e.text, e.length};
+      }
+      if (e.significand == bits.significand && e.signAndExponent == bits.signAndExponent)
+        return {e.text, e.length};
+    }
+  }
 
-// The whole factors of the formulas, exact.
-constexpr Extended k2 = WholeExtended(2), k5 = WholeExtended(5), k10 = WholeExtended(10),
-                   k15 = WholeExtended(15), k20 = WholeExtended(20), k30 = WholeExtended(30),
-                   k60 = WholeExtended(60), k85 = WholeExtended(85), k90 = WholeExtended(90);
-
-struct Dimensions {
-  Extended L, W, H;
-};
-
-// The two recurring subexpressions, always computed by the same steps.
-Extended Volume(const Dimensions& d) { return Mul(Mul(Mul(d.L, d.W), d.H), r1000); }  // litres
-Extended Surface(const Dimensions& d) { return Mul(d.L, d.W); }                       // cm²
-
-// Side of a rectangle of a third of the surface shaped like the bottom; the
-// quotient comes first, before any other step of the row.
-Extended TerrariumSide(Extended dividend, Extended divisor, const Dimensions& d) {
-  const Extended q = Div(dividend, divisor);
-  const Extended p = Mul(Mul(d.L, d.W), r3);
-  return Sqrt(Mul(p, q));
-}
-
-using Formula = Extended (*)(const Dimensions&);
-
-// In the order of kResults; the grouping of every product is part of the result.
-constexpr Formula kFormulas[kResultCount] = {
-    [](const Dimensions& d) { return Volume(d); },                        // edtresul1
-    [](const Dimensions& d) { return Surface(d); },                       // edtresul2
-    [](const Dimensions& d) { return Volume(d); },                        // edtresul3
-    [](const Dimensions& d) { return Mul(Surface(d), r30); },             // edtresul4
-    [](const Dimensions& d) { return Mul(Volume(d), k5); },               // edtresul5
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k5), k2); },      // edtresul6
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k5), r10); },     // edtresul7
-    [](const Dimensions& d) { return Volume(d); },                        // edtresul8
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul9
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul10
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul11
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k30), r100); },   // edtresul12
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k60), r100); },   // edtresul13
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k90), r100); },   // edtresul14
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k20), r100); },   // edtresul15
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul16
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k85), r100); },   // edtresul17
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k15), r1000); },  // edtresul19
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k2), r100); },    // edtresul20
-    [](const Dimensions& d) { return Mul(Mul(Volume(d), k10), r100); },   // edtresul21
-    [](const Dimensions& d) { return Mul(Surface(d), r50); },             // edtresul22
-    [](const Dimensions& d) { return Mul(Surface(d), r3); },              // edtresul23
-    [](const Dimensions& d) { return TerrariumSide(d.L, d.W, d); },       // edtresul26
-    [](const Dimensions& d) { return TerrariumSide(d.W, d.L, d); },       // edtresul27
-    [](const Dimensions& d) { return Volume(d); },                        // edtresul25
-    [](const Dimensions& d) { return Mul(Surface(d), r800); },            // edtresul24
-    [](const Dimensions& d) { return Mul(Surface(d), r1800); },           // edtresul29
-    [](const Dimensions& d) { return Mul(Surface(d), r4500); },           // edtresul28
+private:
+  static constexpr std::size_t kSlots = 64;
+  struct Entry {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::size_t length = 0;  // 0: free (a text has at least one character)
+    char text[kMaxNumberTextLength + 1];
+  };
+  std::array<Entry, kSlots> entries_{};
 };
 
 }  // namespace
@@ -80,12 +59,11 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
 
   // Nothing but this run writes the dimensions and they are all stored now,
   // so one exact widening serves every row.
-  const Dimensions d{LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura)};
-  char text[kMaxNumberTextLength + 1];
-  for (std::size_t i = 0; i < kResultCount; ++i) {
-    const std::size_t n = FormatNumber(kFormulas[i](d), text);
-    writer.WriteResult(kResults[i].name, std::string_view(text, n));
-  }
+  const TankFigures figures =
+      FiguresOf(LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura));
+  TextsOfTheRun texts;
+  for (const ResultDescription& result : kResults)
+    writer.WriteResult(result.name, texts.Of(result.formula(figures)));
 }
 
 }  // namespace lagoral

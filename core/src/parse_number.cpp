@@ -58,6 +58,29 @@ constexpr Extended kDigits[10] = {
 
 namespace {
 
+// The value of the digits read so far.
+class Digits {
+public:
+  void Take(int digit) {
+    const auto d = static_cast<std::uint64_t>(digit);
+    if (!rounding_ && whole_ <= (~std::uint64_t{0} - d) / 10) {
+      whole_ = whole_ * 10 + d;
+      return;
+    }
+    if (!rounding_) {
+      rounding_ = true;
+      value_ = WholeExtended(whole_);
+    }
+    value_ = silent::Add(silent::Mul(value_, kTen), kDigits[digit]);
+  }
+  Extended Value() const { return rounding_ ? value_ : WholeExtended(whole_); }
+
+private:
+  std::uint64_t whole_ = 0;
+  bool rounding_ = false;
+  Extended value_{};
+};
+
 // The value of text, or nothing when it is not a number. Every step rounds to
 // nearest under the unit's setting and raises nothing.
 std::optional<Extended> ReadNumber(std::string_view text, char mark) {
@@ -67,17 +90,17 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  // Every digit counts: ×10 and +digit, each rounded.
-  Extended m = kDigits[0];
+  // Every digit counts: ×10 and +digit, each rounded. While the value is a
+  // whole number below 2^64 neither step rounds, so it is kept as an integer
+  // and becomes an extended, exactly, only when a digit would go past that.
+  Digits m;
   bool mantissa = false;
   std::int64_t fractionDigits = 0;
-  for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
-    m = silent::Add(silent::Mul(m, kTen), kDigits[text[i] - '0']);
+  for (; i < n && IsDigit(text[i]); ++i, mantissa = true) m.Take(text[i] - '0');
   if (i < n && text[i] == mark) {
     ++i;
     mantissa = true;
-    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits)
-      m = silent::Add(silent::Mul(m, kTen), kDigits[text[i] - '0']);
+    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) m.Take(text[i] - '0');
   }
 
   std::int64_t exponent = 0;
@@ -97,8 +120,9 @@ std::optional<Extended> ReadNumber(std::string_view text, char mark) {
   // the digits only grow, and the scaling either only multiplies by powers
   // of ten or only divides (a quotient cannot overflow). Only the scaling's
   // shortcut to zero drops it, so the digits' value is checked too.
-  Extended x = ScaleByPowerOfTen(m, exponent - fractionDigits);
-  if (!IsFinite(m) || !IsFinite(x)) return std::nullopt;
+  const Extended digits = m.Value();
+  const Extended x = ScaleByPowerOfTen(digits, exponent - fractionDigits);
+  if (!IsFinite(digits) || !IsFinite(x)) return std::nullopt;
   return negative ? Negated(x) : x;
 }
 

@@ -248,13 +248,15 @@ int main(int argc, char** argv) {
       const ExtendedBits a = draw.Operand();
       const ExtendedBits b = draw.OneIn(2) ? draw.AddendFor(a) : draw.Operand();
       const Extended x = Value(a), y = Value(b);
-      // The sum has no checked form: its fault is the unit's invalid flag.
+      // The sum has no checked form: its fault is the unit's flag.
       x87::ClearFlags();
       const Extended sum = silent::Add(x, y);
-      const bool invalid = (x87::ReadStatusWord() & x87::kInvalidFlag) != 0;
+      const std::uint16_t flags = x87::ReadStatusWord();
       x87::ClearFlags();
-      add.Check(a, b, {BitsOf(sum), invalid ? soft::Fault::kInvalid : soft::Fault::kNone},
-                soft::Add(a, b));
+      const soft::Fault fault = (flags & x87::kInvalidFlag)    ? soft::Fault::kInvalid
+                                : (flags & x87::kOverflowFlag) ? soft::Fault::kOverflow
+                                                               : soft::Fault::kNone;
+      add.Check(a, b, {BitsOf(sum), fault}, soft::Add(a, b));
     }
     {
       ExtendedBits a = draw.Operand();

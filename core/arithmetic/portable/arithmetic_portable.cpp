@@ -9,17 +9,21 @@
 
 namespace lagoral {
 
-namespace {
-
-// The one raising point.
-Extended Raising(soft::Result r) {
-  switch (r.fault) {
-    case soft::Fault::kNone: return Extended(r.value);
+void portable::Raise(soft::Fault fault) {
+  switch (fault) {
     case soft::Fault::kInvalid: throw EInvalidOp();
     case soft::Fault::kZeroDivide: throw EZeroDivide();
     case soft::Fault::kOverflow: throw EOverflow();
+    case soft::Fault::kNone: break;
   }
-  throw EInvalidOp();
+  throw EInvalidOp();  // not reached: only faults are raised
+}
+
+namespace {
+
+Extended Raising(soft::Result r) {
+  if (r.fault != soft::Fault::kNone) portable::Raise(r.fault);
+  return Extended(r.value);
 }
 
 }  // namespace
@@ -27,21 +31,10 @@ Extended Raising(soft::Result r) {
 // There is no unit to set up: every operation starts from its operands alone.
 void InitArithmetic() {}
 
-Extended Mul(Extended a, Extended b) { return Raising(soft::Multiply(BitsOf(a), BitsOf(b))); }
-Extended Div(Extended a, Extended b) { return Raising(soft::Divide(BitsOf(a), BitsOf(b))); }
 Extended Sqrt(Extended a) { return Raising(soft::SquareRoot(BitsOf(a))); }
-
-Extended silent::Mul(Extended a, Extended b) {
-  return Extended(soft::Multiply(BitsOf(a), BitsOf(b)).value);
-}
-Extended silent::Div(Extended a, Extended b) {
-  return Extended(soft::Divide(BitsOf(a), BitsOf(b)).value);
-}
 Extended silent::Add(Extended a, Extended b) {
   return Extended(soft::Add(BitsOf(a), BitsOf(b)).value);
 }
-
-std::int64_t RoundToWhole(Extended x) { return soft::RoundToWhole(BitsOf(x)); }
 
 // Literals of tests and tools. Scaling by powers of two is exact in any
 // binary long double, so only the final rounding of the significand to 64

@@ -126,7 +126,7 @@ u64 WholeSquareRoot(u128 n) {
 
 }  // namespace
 
-Result Multiply(ExtendedBits a, ExtendedBits b) {
+Result MultiplyInFull(ExtendedBits a, ExtendedBits b) {
   const Kind ka = KindOf(a), kb = KindOf(b);
   const bool negative = a.Negative() != b.Negative();
   if (ka == Kind::kUnsupported || kb == Kind::kUnsupported) return kInvalid;
@@ -146,7 +146,7 @@ Result Multiply(ExtendedBits a, ExtendedBits b) {
   return Round(negative, exponent, p, false);
 }
 
-Result Divide(ExtendedBits a, ExtendedBits b) {
+Result DivideInFull(ExtendedBits a, ExtendedBits b) {
   const Kind ka = KindOf(a), kb = KindOf(b);
   const bool negative = a.Negative() != b.Negative();
   if (ka == Kind::kUnsupported || kb == Kind::kUnsupported) return kInvalid;
@@ -252,7 +252,7 @@ Result Add(ExtendedBits a, ExtendedBits b) {
   return Round(x.negative, x.exponent - 126 + lead, sum << shift, sticky);
 }
 
-std::int64_t RoundToWhole(ExtendedBits a) {
+std::int64_t RoundToWholeInFull(ExtendedBits a) {
   constexpr std::int64_t kIndefinite = INT64_MIN;
   const Kind ka = KindOf(a);
   if (ka == Kind::kZero) return 0;

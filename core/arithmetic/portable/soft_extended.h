@@ -21,13 +21,99 @@ struct Result {
   Fault fault;
 };
 
-Result Multiply(ExtendedBits a, ExtendedBits b);
-Result Divide(ExtendedBits a, ExtendedBits b);  // a is the dividend
 Result SquareRoot(ExtendedBits a);
 Result Add(ExtendedBits a, ExtendedBits b);
 
+// Every case of a product, a quotient and the rounding to a whole number;
+// Multiply, Divide and RoundToWhole below do the common case in line first.
+Result MultiplyInFull(ExtendedBits a, ExtendedBits b);
+Result DivideInFull(ExtendedBits a, ExtendedBits b);
+std::int64_t RoundToWholeInFull(ExtendedBits a);
+
+namespace in_line {
+
+using Wide = unsigned __int128;
+
+inline bool Normal(ExtendedBits x) {
+  return x.BiasedExponent() - 1u < 0x7FFEu && (x.significand >> 63) != 0;
+}
+
+// hi × 2^(biased - 16383 - 63), with lo and sticky the bits below hi, rounded
+// to nearest, ties to even, into r; false when the result is not normal.
+inline bool RoundNormal(bool negative, int biased, std::uint64_t hi, std::uint64_t lo, bool sticky,
+                        ExtendedBits& r) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  if (lo > kHalf || (lo == kHalf && (sticky || (hi & 1)))) {
+    if (++hi == 0) {
+      hi = kHalf;
+      ++biased;
+    }
+  }
+  if (biased < 1 || biased > 0x7FFE) return false;
+  r = MakeExtendedBits(negative, static_cast<unsigned>(biased), hi);
+  return true;
+}
+
+}  // namespace in_line
+
+// The common case (normal operands, normal result) in line.
+inline Result Multiply(ExtendedBits a, ExtendedBits b) {
+  using namespace in_line;
+  if (Normal(a) && Normal(b)) [[likely]] {
+    Wide p = Wide{a.significand} * b.significand;
+    int biased = static_cast<int>(a.BiasedExponent() + b.BiasedExponent()) - kExtendedBias;
+    if (p >> 127)
+      ++biased;
+    else
+      p <<= 1;
+    Result r{{}, Fault::kNone};
+    if (RoundNormal(a.Negative() != b.Negative(), biased, static_cast<std::uint64_t>(p >> 64),
+                    static_cast<std::uint64_t>(p), false, r.value)) [[likely]]
+      return r;
+  }
+  return MultiplyInFull(a, b);
+}
+
+// a ÷ b, a the dividend.
+inline Result Divide(ExtendedBits a, ExtendedBits b) {
+  using namespace in_line;
+  if (Normal(a) && Normal(b)) [[likely]] {
+    const Wide dividend = Wide{a.significand} << 64;
+    Wide q = dividend / b.significand;
+    Wide rest = dividend % b.significand;
+    int biased =
+        static_cast<int>(a.BiasedExponent()) - static_cast<int>(b.BiasedExponent()) + kExtendedBias;
+    if (a.significand < b.significand) {  // one quotient bit short
+      rest <<= 1;
+      q <<= 1;
+      if (rest >= b.significand) {
+        rest -= b.significand;
+        q |= 1;
+      }
+      --biased;
+    }
+    // q has 65 bits: the significand and the bit to round on.
+    Result r{{}, Fault::kNone};
+    if (RoundNormal(a.Negative() != b.Negative(), biased, static_cast<std::uint64_t>(q >> 1),
+                    static_cast<std::uint64_t>(q & 1) << 63, rest != 0, r.value)) [[likely]]
+      return r;
+  }
+  return DivideInFull(a, b);
+}
+
 // Rounded to a whole number, ties to even; -2^63 when out of range or not a
 // number, as the unit's store of an integer gives.
-std::int64_t RoundToWhole(ExtendedBits a);
+inline std::int64_t RoundToWhole(ExtendedBits a) {
+  const int exponent = static_cast<int>(a.BiasedExponent()) - kExtendedBias;
+  if (exponent < 0 || exponent > 62 || (a.significand >> 63) == 0) return RoundToWholeInFull(a);
+  const int fractionBits = 63 - exponent;  // 1 to 63
+  std::uint64_t whole = a.significand >> fractionBits;
+  const std::uint64_t fraction = a.significand << (64 - fractionBits);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  // Only just below 2^63 does this reach 2^63, which reads as -2^63: out of
+  // range for a positive value, as the unit says, and exact for a negative one.
+  if (fraction > kHalf || (fraction == kHalf && (whole & 1))) ++whole;
+  return static_cast<std::int64_t>(a.Negative() ? 0 - whole : whole);
+}
 
 }  // namespace lagoral::soft

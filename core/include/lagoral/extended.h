@@ -10,7 +10,9 @@
 
 #include "lagoral/extended_bits.h"
 
-// Extended, MakeExtended(negative, biasedExponent, significand) and BitsOf(value).
+// Extended, MakeExtended(negative, biasedExponent, significand), BitsOf(value),
+// and Negated(x) and Magnitude(x), -x and |x|: the sign bit alone changes, so
+// they are exact and never a fault.
 #include "lagoral/extended_type.h"
 
 namespace lagoral {
@@ -20,16 +22,6 @@ constexpr Extended WholeExtended(std::uint64_t n) {
   if (n == 0) return MakeExtended(false, 0, 0);
   const int lead = 63 - std::countl_zero(n);
   return MakeExtended(false, static_cast<unsigned>(kExtendedBias + lead), n << (63 - lead));
-}
-
-// -x and |x|, by the sign bit alone: exact, and never a fault.
-inline Extended Negated(Extended x) {
-  const ExtendedBits b = BitsOf(x);
-  return MakeExtended(!b.Negative(), b.BiasedExponent(), b.significand);
-}
-inline Extended Magnitude(Extended x) {
-  const ExtendedBits b = BitsOf(x);
-  return MakeExtended(false, b.BiasedExponent(), b.significand);
 }
 
 // Neither an infinity nor a NaN.

@@ -38,4 +38,13 @@ constexpr Extended MakeExtended(bool negative, unsigned biasedExponent, std::uin
 
 inline ExtendedBits BitsOf(Extended value) { return value.Bits(); }
 
+inline Extended Negated(Extended x) {
+  const ExtendedBits b = x.Bits();
+  return MakeExtended(!b.Negative(), b.BiasedExponent(), b.significand);
+}
+inline Extended Magnitude(Extended x) {
+  const ExtendedBits b = x.Bits();
+  return MakeExtended(false, b.BiasedExponent(), b.significand);
+}
+
 }  // namespace lagoral

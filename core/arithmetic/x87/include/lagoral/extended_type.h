@@ -25,4 +25,8 @@ inline ExtendedBits BitsOf(Extended value) {
   return bits;
 }
 
+// The unit's own sign changes, in its registers.
+inline Extended Negated(Extended x) { return -x; }
+inline Extended Magnitude(Extended x) { return __builtin_fabsl(x); }
+
 }  // namespace lagoral
