@@ -1,0 +1,27 @@
+#include "error_display.h"
+
+#include <string>
+
+#include "text.h"
+
+namespace lagoral::win32 {
+
+void ShowError(HWND applicationWindow, HWND mainWindow, std::string_view message) {
+  std::wstring text = Wide(message);
+  text.push_back(L'.');  // always appended, whatever the message ends with
+  const int length = ::GetWindowTextLengthW(applicationWindow);
+  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+  caption.resize(static_cast<std::size_t>(
+      ::GetWindowTextW(applicationWindow, caption.data(), length + 1)));
+
+  // The box disables its owner only; the main window must wait for it too.
+  const bool reenable = mainWindow != nullptr && ::IsWindowEnabled(mainWindow);
+  if (reenable) ::EnableWindow(mainWindow, FALSE);
+  ::MessageBoxW(applicationWindow, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+  if (reenable) {
+    ::EnableWindow(mainWindow, TRUE);
+    ::SetActiveWindow(mainWindow);
+  }
+}
+
+}  // namespace lagoral::win32

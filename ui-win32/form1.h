@@ -1,0 +1,66 @@
+#pragma once
+// The main window, Form1, on the system's own controls, built in one step from
+// the layout table (lagoral/layout/form1_controls.h). Panels, labels and
+// pictures are small window classes of their own ("TPanel", "TLabel",
+// "TImage"); edit boxes and buttons are the system's EDIT and BUTTON. Each
+// control's id is its row's place in the table plus one; labels and buttons
+// carry their caption as window text. Labels and pictures let the mouse
+// through to their parent and lie beneath the windowed controls.
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "lagoral/layout/control_row.h"
+
+namespace lagoral::win32 {
+
+class TForm1 {
+public:
+  // Creates the window, hidden, owned by the application window.
+  TForm1(HINSTANCE instance, HWND applicationWindow);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Window() const { return window_; }
+  // The window of the control called name, or nullptr.
+  HWND Control(std::string_view name) const;
+
+  // Shows the window at its designed place and gives the focus to the first
+  // control of the tab order.
+  void Show();
+
+  // Moves the focus to the next (or previous) control of the tab order, the
+  // way Tab and Shift+Tab do; an edit box reached so selects its whole text.
+  void MoveFocus(bool backwards);
+
+  // "Calcular" and "Limpar".
+  void btncalcClick();
+  void btnlimparClick();
+
+  static void RegisterClasses(HINSTANCE instance);
+
+  // What a control's window needs to paint itself (form1.cpp).
+  struct ControlWindow;
+
+private:
+  static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT HandleMessage(UINT, WPARAM, LPARAM);
+  void RunCommand(layout::Command command);
+  void UpdateScrollBars();
+  void Scroll(int bar, WPARAM request);
+
+  HWND window_ = nullptr;
+  HWND applicationWindow_ = nullptr;
+  HFONT font_ = nullptr, boldFont_ = nullptr;
+  std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
+  std::vector<HWND> tabChain_;
+  SIZE extent_{};    // the area the controls occupy
+  POINT scrolled_{};  // how far the controls are scrolled
+  bool updatingScrollBars_ = false;
+};
+
+}  // namespace lagoral::win32
