@@ -14,6 +14,7 @@
 #include "lagoral/arithmetic.h"
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
+#include "lagoral/number_reader.h"
 #include "lagoral/number_text.h"
 
 namespace {

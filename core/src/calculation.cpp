@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lagoral/arithmetic.h"
+#include "lagoral/number_reader.h"
 #include "lagoral/number_text.h"
 #include "lagoral/result_table.h"
 

@@ -15,6 +15,7 @@
 #include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
+#include "lagoral/number_reader.h"
 #include "lagoral/number_text.h"
 
 namespace {

@@ -16,13 +16,6 @@ namespace lagoral {
 // no fault flag behind; the caller's setting is put back.
 Extended ParseNumber(std::string_view text);
 
-namespace detail {
-// ParseNumber for code that already runs under the arithmetic environment (the
-// calculation run): the same value and errors, without saving, loading and
-// restoring the unit's setting and flags, which costs more than the reading.
-Extended ParseNumberUnderEnvironment(std::string_view text);
-}  // namespace detail
-
 // The longest text FormatNumber writes.
 inline constexpr std::size_t kMaxNumberTextLength = 23;
 
