@@ -26,7 +26,7 @@ test_packages=(
   appstream desktop-file-utils man-db
   lintian devscripts
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
-  crossbuild-essential-arm64 qemu-user libgtest-dev:arm64
+  crossbuild-essential-arm64 qemu-user libgtest-dev:arm64 qt6-base-dev:arm64
 )
 # Packages of another processor (name:arch) come from Debian's multiarch: the
 # architecture is added before the one update.
