@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up of the window program against a one-QLabel Qt 6 Widgets floor, side
+# by side in one run: each program starts, shows its window, exits after the
+# first paint. Offscreen and on an X server (Xvfb). Time: hyperfine, median
+# and minimum of several rounds; peak memory: /usr/bin/time -v, median and
+# minimum. Goal: at most 1.15 times the floor's time and the floor + 2 MB.
+#
+#   bench/startup.sh [build-dir]    (default build-bench, configured Release if new)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+runs=${LAGORAL_BENCH_RUNS:-30}
+memory_runs=${LAGORAL_BENCH_MEMORY_RUNS:-11}
+
+if [ "${LAGORAL_BENCH_INSIDE:-}" != 1 ]; then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGORAL_BUILD_BENCH=ON \
+      -DBUILD_TESTING=OFF >/dev/null
+  fi
+  cmake --build "$build" --target lagoral_startup_floor lagoral_startup_window
+  export LAGORAL_BENCH_INSIDE=1
+  QT_QPA_PLATFORM=offscreen "$0" "$build"
+  xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb "$0" "$build"
+  exit 0
+fi
+
+floor="$build/bench/lagoral_startup_floor"
+window="$build/bench/lagoral_startup_window"
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+
+echo "== $QT_QPA_PLATFORM: $runs rounds each =="
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" "$floor" "$window" >/dev/null
+
+# Peak resident memory in kB, one line per run.
+peaks() {
+  for _ in $(seq "$memory_runs"); do
+    /usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'
+  done
+}
+
+python3 - "$json" <(peaks "$floor") <(peaks "$window") <<'PY'
+import json, statistics, sys
+times = [r["times"] for r in json.load(open(sys.argv[1]))["results"]]
+mem = [[int(l) for l in open(p) if l.strip()] for p in sys.argv[2:4]]
+(ft, wt), (fm, wm) = times, mem
+med_ratio = statistics.median(wt) / statistics.median(ft)
+min_ratio = min(wt) / min(ft)
+extra = (statistics.median(wm) - statistics.median(fm)) / 1024
+for name, t, m in (("floor (one QLabel)", ft, fm), ("lagoral", wt, wm)):
+    print(f"{name:20} time median {statistics.median(t)*1000:6.1f} ms  min {min(t)*1000:6.1f} ms"
+          f"   peak memory median {statistics.median(m)/1024:5.1f} MB  min {min(m)/1024:5.1f} MB")
+print(f"ratio: median {med_ratio:.2f}x, min {min_ratio:.2f}x; memory +{extra:.1f} MB")
+ok = med_ratio <= 1.15 and extra <= 2
+print("goal (<= 1.15x time, <= +2 MB):", "met" if ok else "missed")
+PY
