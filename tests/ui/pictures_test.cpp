@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "form1_fixture.h"
+#include "lagoral/ui/bitmap_files.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -75,6 +76,50 @@ TEST_F(Form1Test, PicturesShowTheTopLeftOfTheirBitmaps) {
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, bitmap.copy(QRect(QPoint(0, 0), c.shown))) << c.name;
   }
+}
+
+// The icon as the program reads it, without image plugins, is the icon as
+// Qt's own .ico reader gives it, transparency included.
+TEST(Pictures, IconReadWithoutPluginsIsTheIconQtReads) {
+  const QByteArray ico = Resource(":/icons/MAINICON.ico");
+  const QImage ours = FirstIconImage(ico).convertToFormat(QImage::Format_ARGB32);
+  const QImage qts = QImage::fromData(ico, "ICO").convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(qts.isNull());
+  EXPECT_EQ(ours, qts);
+}
+
+// The pictures as the program reads them, without image plugins, are the
+// pictures as Qt's own BMP reader gives them.
+TEST(Pictures, BitmapsReadWithoutPluginsAreTheBitmapsQtReads) {
+  for (const char* path : {":/pictures/plants.bmp", ":/pictures/turtle.bmp"}) {
+    const QImage ours = ReadBmpFile(path);
+    const QImage qts = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(qts.isNull()) << path;
+    EXPECT_EQ(ours, qts) << path;
+  }
+  const QByteArray bmp = Resource(":/pictures/turtle.bmp");
+  QByteArray pastTheEnd = bmp;
+  qToLittleEndian<quint32>(quint32(bmp.size()), pastTheEnd.data() + 10);
+  for (const QByteArray& data : {bmp.left(bmp.size() - 1), bmp.left(54), pastTheEnd})
+    EXPECT_TRUE(ReadBmp(data).isNull()) << data.size();
+}
+
+// Damaged icon data gives no image, never a crash or a read past its end.
+TEST(Pictures, DamagedIconDataGivesNoImage) {
+  const QByteArray ico = Resource(":/icons/MAINICON.ico");
+  ASSERT_GT(ico.size(), 100);
+  QByteArray wrongOffset = ico;
+  qToLittleEndian<quint32>(0xfffffff0u, wrongOffset.data() + 18);
+  QByteArray hugeSize = ico;
+  qToLittleEndian<quint32>(0x7fffffffu, hugeSize.data() + 14);
+  QByteArray wideImage = ico;
+  qToLittleEndian<qint32>(100000, wideImage.data() + 22 + 4);
+  QByteArray compressed = ico;
+  qToLittleEndian<quint32>(1, compressed.data() + 22 + 16);
+  const QByteArray cases[] = {
+      QByteArray(), ico.left(6), ico.left(30), ico.left(ico.size() - 1), wrongOffset,
+      hugeSize,     wideImage,   compressed,   QByteArray(766, '\xff')};
+  for (const QByteArray& data : cases) EXPECT_TRUE(FirstIconImage(data).isNull()) << data.size();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "lagoral/ui/application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStyle>
 #include <QTranslator>
@@ -14,6 +16,7 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/locale_files.h"
 #include "lagoral/ui/application_title.h"
+#include "lagoral/ui/bitmap_files.h"
 #include "lagoral/ui/classic_look.h"
 #include "lagoral/ui/command_line.h"
 #include "lagoral/ui/device_pixels.h"
@@ -53,8 +56,10 @@ void LoadQtTranslation(QTranslator& translator) {
 }
 
 QIcon ApplicationIcon() {
-  QIcon icon(QStringLiteral(":/icons/MAINICON.ico"));
-  if (icon.availableSizes().isEmpty())
+  QFile file(QStringLiteral(":/icons/MAINICON.ico"));
+  const QImage image = file.open(QIODevice::ReadOnly) ? FirstIconImage(file.readAll()) : QImage();
+  QIcon icon(QPixmap::fromImage(image));
+  if (image.isNull() || icon.availableSizes().isEmpty())
     icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
   return icon;
 }

@@ -15,6 +15,7 @@
 #include "lagoral/errors.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
+#include "lagoral/ui/bitmap_files.h"
 #include "lagoral/ui/colours.h"
 #include "lagoral/ui/device_pixels.h"
 #include "lagoral/ui/error_display.h"
@@ -84,7 +85,8 @@ QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
     }
     case ControlKind::Button: return new TButton(text, parent);
     case ControlKind::Image:
-      return new TImage(QImage(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.picture))), parent);
+      return new TImage(ReadBmpFile(QStringLiteral(":/pictures/%1.bmp").arg(Utf8(row.picture))),
+                        parent);
   }
   return nullptr;
 }
