@@ -202,14 +202,6 @@ Extended Value(ExtendedBits b) {
   return MakeExtended(b.Negative(), b.BiasedExponent(), b.significand);
 }
 
-// The unit's square root under the silent setting: what the checked Sqrt
-// computes before it looks at the result.
-Extended SilentSqrt(Extended a) {
-  Extended r;
-  asm volatile("fsqrt" : "=t"(r) : "0"(a));
-  return r;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,7 +233,7 @@ int main(int argc, char** argv) {
     {
       const ExtendedBits a = draw.OneIn(2) ? draw.NearSquare() : draw.Operand();
       const Extended x = Value(a);
-      sqrt.Check(a, a, OnTheUnit([&] { return Sqrt(x); }, [&] { return SilentSqrt(x); }),
+      sqrt.Check(a, a, OnTheUnit([&] { return Sqrt(x); }, [&] { return silent::Sqrt(x); }),
                  soft::SquareRoot(a));
     }
     {

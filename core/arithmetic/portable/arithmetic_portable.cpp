@@ -32,6 +32,7 @@ Extended Raising(soft::Result r) {
 void InitArithmetic() {}
 
 Extended Sqrt(Extended a) { return Raising(soft::SquareRoot(BitsOf(a))); }
+Extended silent::Sqrt(Extended a) { return Extended(soft::SquareRoot(BitsOf(a)).value); }
 Extended silent::Add(Extended a, Extended b) {
   return Extended(soft::Add(BitsOf(a), BitsOf(b)).value);
 }

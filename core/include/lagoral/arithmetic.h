@@ -43,6 +43,7 @@ namespace silent {
 // The same operations without faults, and the sum the reader needs.
 Extended Mul(Extended a, Extended b);
 Extended Div(Extended a, Extended b);
+Extended Sqrt(Extended a);
 Extended Add(Extended a, Extended b);
 }  // namespace silent
 

@@ -94,6 +94,11 @@ inline Extended Sqrt(Extended a) {
 inline Extended silent::Mul(Extended a, Extended b) { return a * b; }
 inline Extended silent::Div(Extended a, Extended b) { return a / b; }
 inline Extended silent::Add(Extended a, Extended b) { return a + b; }
+inline Extended silent::Sqrt(Extended a) {
+  Extended r;
+  asm volatile("fsqrt" : "=t"(r) : "0"(a));
+  return r;
+}
 
 inline std::int64_t RoundToWhole(Extended x) {
   // One store instruction does the rounding of "frndint" and the conversion.
