@@ -44,7 +44,7 @@ void StoreReal6(Extended value, Real6& target) {
 
 Extended LoadReal6(const Real6& source) {
   const auto& b = source.bytes;
-  if (b[0] == 0) return 0.0L;
+  if (b[0] == 0) return MakeExtended(false, 0, 0);
   const std::uint64_t fraction = std::uint64_t{b[1]} | std::uint64_t{b[2]} << 8 |
                                  std::uint64_t{b[3]} << 16 | std::uint64_t{b[4]} << 24 |
                                  std::uint64_t{b[5] & 0x7Fu} << 32;
