@@ -104,7 +104,17 @@ int RunApplication(int& argc, char** argv) {
   QShortcut quit(QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1);
   QObject::connect(&quit, &QShortcut::activated, &Form1, &QWidget::close);
   ShowMainWindow(Form1);
-  return application.exec();
+  const int status = application.exec();
+  // The window has closed and nothing is left to save: taking the widget tree
+  // and Qt apart would only cost the keeper time. Buffered output goes first.
+  // Sanitizer builds keep the teardown: their leak check runs at exit.
+#if !defined(__SANITIZE_ADDRESS__)
+  if (status == 0) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+#endif
+  return status;
 }
 
 }  // namespace lagoral::ui
