@@ -64,7 +64,17 @@ int TLabel::textWidth(const QString& text) const {
 }
 
 QStringList TLabel::lines() const {
-  return BreakIntoLines(text_, width(), [this](const QString& s) { return textWidth(s); });
+  const QFontMetrics metrics(font());
+  const auto widthOf = [&](const QString& s) { return WidthOf(metrics, overstrike_, s); };
+  // Breaking measures the line once per word after the first; a text of three
+  // or more words that fits whole (an advance only grows as words are added)
+  // is its one line, found with a single measure.
+  qsizetype end = text_.size();
+  while (end > 0 && text_[end - 1] == u' ') --end;
+  const QString words = text_.left(end);
+  if (words.count(u' ') >= 2 && !words.startsWith(u' ') && widthOf(words) <= width())
+    return {text_};
+  return BreakIntoLines(text_, width(), widthOf);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
