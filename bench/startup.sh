@@ -3,7 +3,8 @@
 # by side in one run: each program starts, shows its window, exits after the
 # first paint. Offscreen and on an X server (Xvfb). Time: hyperfine, median
 # and minimum of several rounds; peak memory: /usr/bin/time -v, median and
-# minimum. Goal: at most 1.15 times the floor's time and the floor + 2 MB.
+# minimum; instructions of one run with callgrind where valgrind is installed.
+# Goal: at most 1.15 times the floor's time and the floor + 2 MB.
 #
 #   bench/startup.sh [build-dir]    (default build-bench, configured Release if new)
 set -euo pipefail
@@ -32,6 +33,15 @@ trap 'rm -f "$json"' EXIT
 echo "== $QT_QPA_PLATFORM: $runs rounds each =="
 hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" "$floor" "$window" >/dev/null
 
+# Instructions of one run (callgrind): steady where wall time is not, on a
+# busy machine. The program's own process only (on X, a helper Qt forks for
+# the session bus counts apart). Empty when valgrind is not installed.
+instructions() {
+  command -v valgrind >/dev/null || return 0
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    awk '/Command:/ && !pid {pid = $1} /Collected :/ && $1 == pid {print $NF}'
+}
+
 # Peak resident memory in kB, one line per run.
 peaks() {
   for _ in $(seq "$memory_runs"); do
@@ -39,10 +49,14 @@ peaks() {
   done
 }
 
-python3 - "$json" <(peaks "$floor") <(peaks "$window") <<'PY'
+python3 - "$json" <(peaks "$floor") <(peaks "$window") \
+  "$(instructions "$floor")" "$(instructions "$window")" <<'PY'
 import json, statistics, sys
 times = [r["times"] for r in json.load(open(sys.argv[1]))["results"]]
 mem = [[int(l) for l in open(p) if l.strip()] for p in sys.argv[2:4]]
+if sys.argv[4] and sys.argv[5]:
+    fi, wi = int(sys.argv[4]), int(sys.argv[5])
+    print(f"instructions (callgrind): floor {fi/1e6:.1f} M, lagoral {wi/1e6:.1f} M, ratio {wi/fi:.2f}x")
 (ft, wt), (fm, wm) = times, mem
 med_ratio = statistics.median(wt) / statistics.median(ft)
 min_ratio = min(wt) / min(ft)
