@@ -13,16 +13,13 @@ if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX="$dir/wineprefix"
 fi
 export WINEDEBUG=-all WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# --prefix only makes the prefix (returning once the Wine it started has shut
+# down, so that no Wine process holds the caller's output open).
 if [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" ]; then
   wine wineboot --init >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
   wineserver -w
   cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
-# --prefix only makes the prefix, and returns once Wine has shut down, so that
-# no Wine process holds the caller's output open.
-if [ "${1:-}" = --prefix ]; then
-  wineserver -w
-  exit 0
-fi
+[ "${1:-}" = --prefix ] && exit 0
 exec wine "$@"

@@ -11,8 +11,8 @@ void ShowError(HWND applicationWindow, HWND mainWindow, std::string_view message
   text.push_back(L'.');  // always appended, whatever the message ends with
   const int length = ::GetWindowTextLengthW(applicationWindow);
   std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-  caption.resize(static_cast<std::size_t>(
-      ::GetWindowTextW(applicationWindow, caption.data(), length + 1)));
+  caption.resize(
+      static_cast<std::size_t>(::GetWindowTextW(applicationWindow, caption.data(), length + 1)));
 
   // The box disables its owner only; the main window must wait for it too.
   const bool reenable = mainWindow != nullptr && ::IsWindowEnabled(mainWindow);

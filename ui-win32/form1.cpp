@@ -85,9 +85,7 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 // the mouse: it goes to the parent.
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      KeepCreateParam(window, lParam);
-      break;
+    case WM_NCCREATE: KeepCreateParam(window, lParam); break;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
@@ -97,9 +95,15 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       RECT r;
       ::GetClientRect(window, &r);
       if (c != nullptr && c->bitmap != nullptr) {
+        // Where the control is larger than its bitmap (a scaled layout), the
+        // face colour shows.
+        ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+        BITMAP size{};
+        ::GetObjectW(c->bitmap, sizeof size, &size);
         const HDC source = ::CreateCompatibleDC(dc);
         const HGDIOBJ old = ::SelectObject(source, c->bitmap);
-        ::BitBlt(dc, 0, 0, r.right, r.bottom, source, 0, 0, SRCCOPY);
+        ::BitBlt(dc, 0, 0, std::min<LONG>(r.right, size.bmWidth),
+                 std::min<LONG>(r.bottom, size.bmHeight), source, 0, 0, SRCCOPY);
         ::SelectObject(source, old);
         ::DeleteDC(source);
       } else if (c != nullptr) {
@@ -195,9 +199,9 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
 
   const std::wstring caption = Wide(kForm1.caption);
   window_ = ::CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              kForm1.outer.left, kForm1.outer.top, kForm1.outer.width,
-                              kForm1.outer.height, applicationWindow, nullptr, instance, this);
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm1.outer.left,
+                              kForm1.outer.top, kForm1.outer.width, kForm1.outer.height,
+                              applicationWindow, nullptr, instance, this);
 
   const COLORREF face3d = ::GetSysColor(COLOR_BTNFACE);
   std::vector<std::pair<std::string_view, HWND>> byName{{kForm1.name, window_}};
@@ -256,10 +260,10 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
         style |= WS_TABSTOP | BS_PUSHBUTTON;
         break;
     }
-    control->window = ::CreateWindowExW(
-        exStyle, windowClass, control->text.c_str(), style, place.left, place.top,
-        place.right - place.left, height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(++id)), instance, control.get());
+    control->window = ::CreateWindowExW(exStyle, windowClass, control->text.c_str(), style,
+                                        place.left, place.top, place.right - place.left, height,
+                                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(++id)),
+                                        instance, control.get());
     if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button)
       ::SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     // Windowed siblings stack in creation order, each above the ones before
@@ -282,9 +286,10 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
     std::vector<const ControlWindow*> children;
     for (const auto& c : controls_)
       if (c->row->parent == parent && c->row->tabOrder >= 0) children.push_back(c.get());
-    std::stable_sort(children.begin(), children.end(), [](const ControlWindow* a, const ControlWindow* b) {
-      return a->row->tabOrder < b->row->tabOrder;
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [](const ControlWindow* a, const ControlWindow* b) {
+                       return a->row->tabOrder < b->row->tabOrder;
+                     });
     for (const ControlWindow* c : children) {
       if (c->row->kind == ControlKind::Panel)
         self(self, c->row->name);
@@ -341,8 +346,7 @@ void TForm1::MoveFocus(bool backwards) {
 
 void TForm1::btncalcClick() {
   ResultBoxWriter writer(*this);
-  RunCalculation(TextOf(Control("edt1")), TextOf(Control("edt2")), TextOf(Control("edt3")),
-                 writer);
+  RunCalculation(TextOf(Control("edt1")), TextOf(Control("edt2")), TextOf(Control("edt3")), writer);
 }
 
 void TForm1::btnlimparClick() {
@@ -381,7 +385,8 @@ void TForm1::UpdateScrollBars() {
   RECT client;
   ::GetClientRect(window_, &client);
   const LONG style = ::GetWindowLongW(window_, GWL_STYLE);
-  const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL), barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+  const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL),
+            barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
   int width = client.right + (style & WS_VSCROLL ? barWidth : 0);
   int height = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
   bool horizontal = width < extent_.cx, vertical = height < extent_.cy;

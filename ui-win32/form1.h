@@ -58,7 +58,7 @@ private:
   HFONT font_ = nullptr, boldFont_ = nullptr;
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
   std::vector<HWND> tabChain_;
-  SIZE extent_{};    // the area the controls occupy
+  SIZE extent_{};     // the area the controls occupy
   POINT scrolled_{};  // how far the controls are scrolled
   bool updatingScrollBars_ = false;
 };

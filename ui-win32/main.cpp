@@ -41,7 +41,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   HICON icon = ::LoadIconW(instance, L"MAINICON");
   if (icon == nullptr) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  const HWND application = win32::CreateApplicationWindow(instance, win32::ThisApplicationTitle(), icon);
+  const HWND application =
+      win32::CreateApplicationWindow(instance, win32::ThisApplicationTitle(), icon);
 
   win32::TForm1::RegisterClasses(instance);
   win32::TForm1 form(instance, application);

@@ -16,11 +16,11 @@ TEST(ApplicationTitle, NameAfterTheLastBackslashBeforeTheFirstDotRestInLowerCase
       {L"D:\\Programs\\tank.calc.exe", L"tank"},
       {L"D:\\Programs\\tANK.EXE", L"tank"},  // the first character as it is
       {L"C:\\Program Files\\Lagoral\\Lagoral.exe", L"Lagoral"},
-      {L"LAGORAL", L"Lagoral"},                        // no backslash, no dot
-      {L"C:\\dir.with.dots\\Prog", L"Prog"},           // dots before the last backslash
-      {L"C:\\Programs\\.hidden.exe", L""},             // nothing before the first dot
-      {L"C:\\Programs\\", L""},                        // nothing after the last backslash
-      {L"C:\\Programas\\ÁGUA.EXE", L"Água"},           // beyond ASCII
+      {L"LAGORAL", L"Lagoral"},                       // no backslash, no dot
+      {L"C:\\dir.with.dots\\Prog", L"Prog"},          // dots before the last backslash
+      {L"C:\\Programs\\.hidden.exe", L""},            // nothing before the first dot
+      {L"C:\\Programs\\", L""},                       // nothing after the last backslash
+      {L"C:\\Programas\\ÁGUA.EXE", L"Água"},          // beyond ASCII
       {L"C:\\x\\\U0001D400BC.exe", L"\U0001D400bc"},  // a first character outside the BMP
   };
   for (const auto& c : cases) {

@@ -31,7 +31,8 @@ TEST(ScreenScaling, EdgesScaleOnTheirOwn) {
   EXPECT_EQ(larger.bottom, 46);
   // Two neighbours keep touching: the right edge of one is the left of the
   // next (scaling widths instead would leave a gap of one pixel here).
-  EXPECT_EQ(ScaledPlace({72, 32, 16, 13}, 20, 13).right, ScaledPlace({88, 32, 16, 13}, 20, 13).left);
+  EXPECT_EQ(ScaledPlace({72, 32, 16, 13}, 20, 13).right,
+            ScaledPlace({88, 32, 16, 13}, 20, 13).left);
 }
 
 }  // namespace

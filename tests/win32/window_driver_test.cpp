@@ -1,0 +1,377 @@
+// Lagoral.exe driven from outside, the way Windows UI tests drive a program:
+// found by its window class, its controls enumerated and read with window
+// messages, keys and clicks posted to it. Runs under Wine on a virtual screen.
+// The program is the one beside this test; LAGORAL_SCREENSHOT names a bitmap
+// file to save the window into.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "example_tanks.h"
+#include "lagoral/layout/form1_controls.h"
+
+namespace {
+
+using lagoral::layout::ControlKind;
+using lagoral::layout::kForm1;
+using lagoral::layout::kForm1Controls;
+
+std::wstring Wide(std::string_view text) {
+  std::wstring out(text.size() * 2 + 1, L'\0');
+  out.resize(static_cast<std::size_t>(::MultiByteToWideChar(
+      CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+      static_cast<int>(out.size()))));
+  return out;
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[512] = {};
+  const LRESULT n = ::SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+  return std::wstring(text, static_cast<std::size_t>(n));
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+// Waits up to thirty seconds (a loaded machine starts Wine slowly) for find()
+// to give a window.
+template <class Find>
+HWND WaitFor(Find find) {
+  for (int i = 0; i < 600; ++i) {
+    if (const HWND found = find()) return found;
+    ::Sleep(50);
+  }
+  return nullptr;
+}
+
+// The first visible message box of a thread, or nullptr.
+HWND MessageBoxOf(DWORD thread) {
+  HWND found = nullptr;
+  ::EnumThreadWindows(
+      thread,
+      [](HWND w, LPARAM out) -> BOOL {
+        if (ClassOf(w) == L"#32770" && ::IsWindowVisible(w)) {
+          *reinterpret_cast<HWND*>(out) = w;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+class LagoralWindow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    wchar_t path[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring program(path, n);
+    program = program.substr(0, program.find_last_of(L'\\') + 1) + L"Lagoral.exe";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    ASSERT_TRUE(::CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &process_));
+    ::WaitForInputIdle(process_.hProcess, 10000);
+    form_ = WaitFor([] { return ::FindWindowW(L"TForm1", nullptr); });
+    ASSERT_NE(form_, nullptr);
+    thread_ = ::GetWindowThreadProcessId(form_, nullptr);
+    ::EnumChildWindows(
+        form_,
+        [](HWND child, LPARAM) -> BOOL {
+          const int id = ::GetDlgCtrlID(child);
+          if (id >= 1 && id <= static_cast<int>(kForm1Controls.size()))
+            controls_[std::string(kForm1Controls[static_cast<std::size_t>(id - 1)].name)] = child;
+          ++childCount_;
+          return TRUE;
+        },
+        0);
+  }
+  static void TearDownTestSuite() {
+    if (form_ != nullptr) ::PostMessageW(form_, WM_CLOSE, 0, 0);
+    if (process_.hProcess != nullptr) {
+      const bool ended = ::WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
+      EXPECT_TRUE(ended);
+      if (!ended) ::TerminateProcess(process_.hProcess, 1);
+      DWORD code = 1;
+      ::GetExitCodeProcess(process_.hProcess, &code);
+      EXPECT_EQ(code, 0u);
+      ::CloseHandle(process_.hThread);
+      ::CloseHandle(process_.hProcess);
+    }
+  }
+
+  static HWND Control(const std::string& name) { return controls_.at(name); }
+  static HWND Focus() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(thread_, &info);
+    return info.hwndFocus;
+  }
+  static std::string NameOf(HWND window) {
+    for (const auto& [name, w] : controls_)
+      if (w == window) return name;
+    return "(none)";
+  }
+  // A key pressed and released on the keyboard, Shift held down when asked.
+  static void Key(UINT key, bool shift = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD vk, DWORD flags) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = vk;
+      input.ki.dwFlags = flags;
+      inputs.push_back(input);
+    };
+    if (shift) add(VK_SHIFT, 0);
+    add(static_cast<WORD>(key), 0);
+    add(static_cast<WORD>(key), KEYEVENTF_KEYUP);
+    if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+    ::SetForegroundWindow(form_);
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // The keys reach the program's queue through the input system: wait for
+    // them to be taken, then for the program to have handled them.
+    ::Sleep(60);
+    ::SendMessageW(form_, WM_NULL, 0, 0);
+  }
+  // A click that must not open a box (which would block a sent click).
+  static void Click(const char* name) {
+    DWORD_PTR ignored;
+    EXPECT_NE(::SendMessageTimeoutW(Control(name), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &ignored), 0)
+        << name << " did not return: an error box?";
+  }
+  static void Type(const char* name, std::string_view text) {
+    ::SendMessageW(Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+  }
+  static std::vector<std::wstring> Results() {
+    std::vector<std::wstring> texts;
+    for (const auto name : lagoral::test::kResultOrder) texts.push_back(TextOf(Control(std::string(name))));
+    return texts;
+  }
+  static std::vector<std::wstring> Expected(const auto& tank, char mark) {
+    std::vector<std::wstring> texts;
+    for (const auto text : tank) {
+      std::string marked(text);
+      std::replace(marked.begin(), marked.end(), ',', mark);
+      texts.push_back(Wide(marked));
+    }
+    return texts;
+  }
+  static void SetDecimalSeparator(const wchar_t* separator) {
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+    // As the Control Panel announces it.
+    DWORD_PTR ignored;
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                          reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+
+  static inline PROCESS_INFORMATION process_{};
+  static inline HWND form_ = nullptr;
+  static inline DWORD thread_ = 0;
+  static inline std::map<std::string, HWND> controls_;
+  static inline int childCount_ = 0;
+};
+
+TEST_F(LagoralWindow, EveryControlAtItsPlaceAndSize) {
+  RECT outer;
+  ::GetWindowRect(form_, &outer);
+  EXPECT_EQ(outer.left, kForm1.outer.left);
+  EXPECT_EQ(outer.top, kForm1.outer.top);
+  EXPECT_EQ(outer.right - outer.left, kForm1.outer.width);
+  EXPECT_EQ(outer.bottom - outer.top, kForm1.outer.height);
+  EXPECT_EQ(TextOf(form_), Wide(kForm1.caption));
+
+  EXPECT_EQ(childCount_, 186);
+  ASSERT_EQ(controls_.size(), 186u);
+  for (const auto& row : kForm1Controls) {
+    SCOPED_TRACE(std::string(row.name));
+    const HWND control = Control(std::string(row.name));
+    const HWND parent = ::GetParent(control);
+    EXPECT_EQ(parent, row.parent == kForm1.name ? form_ : Control(std::string(row.parent)));
+    RECT r;
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, row.place.left);
+    EXPECT_EQ(r.top, row.place.top);
+    EXPECT_EQ(r.right - r.left, row.place.width);
+    EXPECT_EQ(r.bottom - r.top, row.kind == ControlKind::Edit ? 21 : row.place.height);
+    const wchar_t* expectedClass = L"TLabel";
+    switch (row.kind) {
+      case ControlKind::Panel: expectedClass = L"TPanel"; break;
+      case ControlKind::Image: expectedClass = L"TImage"; break;
+      case ControlKind::Edit: expectedClass = L"Edit"; break;
+      case ControlKind::Button: expectedClass = L"Button"; break;
+      case ControlKind::Label: break;
+    }
+    EXPECT_EQ(::lstrcmpiW(ClassOf(control).c_str(), expectedClass), 0) << ClassOf(control).size();
+    if (row.kind == ControlKind::Label || row.kind == ControlKind::Button) {
+      EXPECT_EQ(TextOf(control), Wide(row.text));
+    }
+  }
+  // Panel2, created after Button1, covers it: the point in Button1's middle
+  // belongs to Panel2 (or a label on it).
+  RECT button;
+  ::GetWindowRect(Control("Button1"), &button);
+  const POINT middle{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  POINT inForm = middle;
+  ::ScreenToClient(form_, &inForm);
+  EXPECT_EQ(::ChildWindowFromPointEx(form_, inForm, CWP_SKIPINVISIBLE), Control("Panel2"));
+}
+
+TEST_F(LagoralWindow, TabWalksTheTabOrderFromTheHiddenButton) {
+  const char* const order[] = {
+      "Button1",    "edt1",       "edt2",       "edt3",       "btncalc",    "edtresul1",
+      "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",  "edtresul4",  "edtresul5",
+      "edtresul6",  "edtresul7",  "edtresul8",  "edtresul9",  "edtresul12", "edtresul13",
+      "edtresul14", "edtresul10", "edtresul11", "edtresul15", "edtresul16", "edtresul19",
+      "edtresul20", "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
+      "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+  // At start the focus is on Button1, under Panel2.
+  EXPECT_EQ(NameOf(Focus()), "Button1");
+  for (std::size_t i = 1; i <= std::size(order); ++i) {
+    Key(VK_TAB);
+    EXPECT_EQ(NameOf(Focus()), order[i % std::size(order)]) << "after " << i << " Tab";
+  }
+  Key(VK_TAB, true);
+  EXPECT_EQ(NameOf(Focus()), "edtresul27");
+  // A box reached by Tab has its whole text selected.
+  Type("edtresul26", "1234");
+  Key(VK_TAB, true);
+  DWORD start = 1, end = 0;
+  ::SendMessageW(Control("edtresul26"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u);
+}
+
+TEST_F(LagoralWindow, CalcularFillsTheResultBoxesOfBothExampleTanks) {
+  SetDecimalSeparator(L",");
+  Type("edt1", "60");
+  Type("edt2", "30");
+  Type("edt3", "40");
+  Click("btncalc");
+  EXPECT_EQ(Results(), Expected(lagoral::test::kTank60x30x40, ','));
+  Type("edt1", "80,5");
+  Type("edt2", "35,2");
+  Type("edt3", "45,7");
+  Click("btncalc");
+  EXPECT_EQ(Results(), Expected(lagoral::test::kTank80x35x45, ','));
+}
+
+TEST_F(LagoralWindow, DecimalMarkFollowsTheRegionalSettingsWhileRunning) {
+  SetDecimalSeparator(L".");
+  Type("edt1", "80.5");
+  Type("edt2", "35.2");
+  Type("edt3", "45.7");
+  Click("btncalc");
+  EXPECT_EQ(Results(), Expected(lagoral::test::kTank80x35x45, '.'));
+  SetDecimalSeparator(L",");
+  Type("edt1", "80,5");
+  Type("edt2", "35,2");
+  Type("edt3", "45,7");
+  Click("btncalc");
+  EXPECT_EQ(Results(), Expected(lagoral::test::kTank80x35x45, ','));
+}
+
+TEST_F(LagoralWindow, ErrorBoxTellsTheMessageUnderTheTitleWithTheStopIcon) {
+  SetDecimalSeparator(L",");
+  Type("edt1", "");
+  const std::wstring before = TextOf(Control("edtresul1"));
+  // Posted: the box is modal inside the click.
+  ::PostMessageW(Control("btncalc"), BM_CLICK, 0, 0);
+  const HWND box = WaitFor([] { return MessageBoxOf(thread_); });
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(box), L"Lagoral");
+  // The box's statics: the icon, and the text.
+  struct Statics {
+    HICON icon = nullptr;
+    std::wstring text;
+  } statics;
+  ::EnumChildWindows(
+      box,
+      [](HWND child, LPARAM out) -> BOOL {
+        auto& found = *reinterpret_cast<Statics*>(out);
+        if (::lstrcmpiW(ClassOf(child).c_str(), L"Static") != 0) return TRUE;
+        if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+          found.icon = reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
+        else if (!TextOf(child).empty())
+          found.text = TextOf(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&statics));
+  EXPECT_EQ(statics.text, L"'' is not a valid floating point value.");
+  EXPECT_EQ(::GetWindow(box, GW_OWNER), ::GetWindow(form_, GW_OWNER));  // the application window
+  EXPECT_FALSE(::IsWindowEnabled(form_));
+  // An icon is shown. Which one cannot be told from outside under Wine: each
+  // process holds its own copy of the system's icons, drawn only there.
+  EXPECT_NE(statics.icon, nullptr);
+  EXPECT_NE(::GetDlgItem(box, IDOK), nullptr);
+  EXPECT_EQ(::GetDlgItem(box, IDCANCEL), nullptr);
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitFor([&] { return ::IsWindow(box) ? HWND{} : form_; }) != nullptr);
+  EXPECT_TRUE(::IsWindowEnabled(form_));
+  EXPECT_EQ(TextOf(Control("edtresul1")), before);
+}
+
+TEST_F(LagoralWindow, LimparEmptiesEveryBoxAndFocusesTheLength) {
+  Type("edt1", "60");
+  Type("edtresul29", "typed");
+  Click("btnlimpar");
+  for (const auto& row : kForm1Controls) {
+    if (row.kind == ControlKind::Edit) {
+      EXPECT_EQ(TextOf(Control(std::string(row.name))), L"") << row.name;
+    }
+  }
+  EXPECT_EQ(NameOf(Focus()), "edt1");
+}
+
+// The window as it shows, for people to look at.
+TEST_F(LagoralWindow, Screenshot) {
+  const char* path = std::getenv("LAGORAL_SCREENSHOT");
+  if (path == nullptr) GTEST_SKIP() << "LAGORAL_SCREENSHOT names no file";
+  Type("edt1", "60");
+  Type("edt2", "30");
+  Type("edt3", "40");
+  Click("btncalc");
+  ::RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::Sleep(300);
+  RECT r;
+  ::GetWindowRect(form_, &r);
+  r.top = std::max<LONG>(r.top, 0);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const HDC screen = ::GetDC(nullptr);
+  const HDC memory = ::CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  ::SelectObject(memory, old);
+  const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  const DWORD size = stride * static_cast<DWORD>(height);
+  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  std::FILE* out = std::fopen(path, "wb");
+  ASSERT_NE(out, nullptr) << path;
+  std::fwrite(&file, sizeof file, 1, out);
+  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+  std::fwrite(bits, 1, size, out);
+  std::fclose(out);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
