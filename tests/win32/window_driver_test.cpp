@@ -27,9 +27,9 @@ using lagoral::layout::kForm1Controls;
 
 std::wstring Wide(std::string_view text) {
   std::wstring out(text.size() * 2 + 1, L'\0');
-  out.resize(static_cast<std::size_t>(::MultiByteToWideChar(
-      CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-      static_cast<int>(out.size()))));
+  out.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                            static_cast<int>(out.size()))));
   return out;
 }
 
@@ -156,7 +156,8 @@ protected:
   }
   static std::vector<std::wstring> Results() {
     std::vector<std::wstring> texts;
-    for (const auto name : lagoral::test::kResultOrder) texts.push_back(TextOf(Control(std::string(name))));
+    for (const auto name : lagoral::test::kResultOrder)
+      texts.push_back(TextOf(Control(std::string(name))));
     return texts;
   }
   static std::vector<std::wstring> Expected(const auto& tank, char mark) {
@@ -172,8 +173,8 @@ protected:
     ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
     // As the Control Panel announces it.
     DWORD_PTR ignored;
-    ::SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                          reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &ignored);
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                          SMTO_ABORTIFHUNG, 5000, &ignored);
   }
 
   static inline PROCESS_INFORMATION process_{};
@@ -230,13 +231,13 @@ TEST_F(LagoralWindow, EveryControlAtItsPlaceAndSize) {
 }
 
 TEST_F(LagoralWindow, TabWalksTheTabOrderFromTheHiddenButton) {
-  const char* const order[] = {
-      "Button1",    "edt1",       "edt2",       "edt3",       "btncalc",    "edtresul1",
-      "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",  "edtresul4",  "edtresul5",
-      "edtresul6",  "edtresul7",  "edtresul8",  "edtresul9",  "edtresul12", "edtresul13",
-      "edtresul14", "edtresul10", "edtresul11", "edtresul15", "edtresul16", "edtresul19",
-      "edtresul20", "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
-      "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+  const char* const order[] = {"Button1",    "edt1",       "edt2",       "edt3",       "btncalc",
+                               "edtresul1",  "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",
+                               "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",  "edtresul8",
+                               "edtresul9",  "edtresul12", "edtresul13", "edtresul14", "edtresul10",
+                               "edtresul11", "edtresul15", "edtresul16", "edtresul19", "edtresul20",
+                               "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
+                               "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
   // At start the focus is on Button1, under Panel2.
   EXPECT_EQ(NameOf(Focus()), "Button1");
   for (std::size_t i = 1; i <= std::size(order); ++i) {
@@ -361,8 +362,9 @@ TEST_F(LagoralWindow, Screenshot) {
   ::SelectObject(memory, old);
   const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
   const DWORD size = stride * static_cast<DWORD>(height);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  BITMAPFILEHEADER file{
+      0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+      sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
   std::FILE* out = std::fopen(path, "wb");
   ASSERT_NE(out, nullptr) << path;
   std::fwrite(&file, sizeof file, 1, out);
