@@ -24,6 +24,23 @@ std::string Slurp(const std::string& path) {
 }  // namespace
 
 ProgramOutcome RunProgram(const std::vector<std::string>& argv, const char* stdoutFile) {
+  return RunProgram(argv, EnvironmentChange{}, stdoutFile);
+}
+
+ProgramOutcome RunProgram(const std::vector<std::string>& argv, const EnvironmentChange& env,
+                          const char* stdoutFile) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!env.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+  }
+  for (const auto& [name, value] : env) {
+    if (!value.empty()) environment.push_back(name + "=" + value);
+  }
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
   char outPath[] = "/tmp/lagoral_run_outXXXXXX";
   char errPath[] = "/tmp/lagoral_run_errXXXXXX";
   const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
@@ -37,7 +54,7 @@ ProgramOutcome RunProgram(const std::vector<std::string>& argv, const char* stdo
   args.push_back(nullptr);
   ProgramOutcome outcome;
   pid_t pid;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -25,67 +25,22 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
+
 extern char** environ;
 
 namespace {
 
-struct Outcome {
-  int status = -1;  // the exit code, or 128 + the signal
-  std::string out, err;
-};
+using Outcome = lagoral::test::ProgramOutcome;
 
-std::string Slurp(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs program with args, in this process's environment changed by env (an
-// empty value removes the variable); its standard output goes to stdoutFile
-// when one is given.
+// Runs program with args, in this process's environment changed by env; its
+// standard output goes to stdoutFile when one is given.
 Outcome RunProgram(const char* program, const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& env = {},
+                   const lagoral::test::EnvironmentChange& env = {},
                    const char* stdoutFile = nullptr) {
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (!env.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
-  }
-  for (const auto& [name, value] : env)
-    if (!value.empty()) environment.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (auto& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<char*> argv{const_cast<char*>(program)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  char outPath[] = "/tmp/lagoral_app_outXXXXXX";
-  char errPath[] = "/tmp/lagoral_app_errXXXXXX";
-  const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY) : mkstemp(outPath);
-  const int errFd = mkstemp(errPath);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  Outcome outcome;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  close(outFd);
-  close(errFd);
-  if (!stdoutFile) {
-    outcome.out = Slurp(outPath);
-    unlink(outPath);
-  }
-  outcome.err = Slurp(errPath);
-  unlink(errPath);
-  return outcome;
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return lagoral::test::RunProgram(argv, env, stdoutFile);
 }
 
 // The window program with its start-up probe, under an English session: Qt's
