@@ -198,7 +198,7 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
   }
 
   const std::wstring caption = Wide(kForm1.caption);
-  window_ = ::CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
+  window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm1.outer.left,
                               kForm1.outer.top, kForm1.outer.width, kForm1.outer.height,
                               applicationWindow, nullptr, instance, this);
@@ -318,6 +318,7 @@ HWND TForm1::Control(std::string_view name) const {
 }
 
 void TForm1::Show() {
+  if (applicationWindow_ != nullptr) ShowApplicationWindow(applicationWindow_);
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
   ::SetForegroundWindow(window_);
@@ -470,6 +471,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_SYSCOMMAND:
+      // The application minimises, taking this window with it: the taskbar
+      // entry, which is the application's, then restores both.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && applicationWindow_ != nullptr) {
+        MinimizeApplication(applicationWindow_);
+        return 0;
+      }
+      break;
     case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, wParam); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, wParam); return 0;

@@ -46,6 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   win32::TForm1::RegisterClasses(instance);
   win32::TForm1 form(instance, application);
+  win32::SetMainWindow(application, form.Window());
   ::SendMessageW(form.Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   ::SendMessageW(form.Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   form.Show();

@@ -376,4 +376,64 @@ TEST_F(LagoralWindow, Screenshot) {
   ::ReleaseDC(nullptr, screen);
 }
 
+// Windows gives a taskbar entry to every visible top-level window that is
+// unowned and no tool window, and to any with WS_EX_APPWINDOW. The program's
+// one entry must be the application window's, with the title, not the long
+// caption; the taskbar entry also restores what minimising the window hid.
+TEST_F(LagoralWindow, TaskbarEntryIsTheApplicationWindowWithTheTitle) {
+  struct Search {
+    DWORD process;
+    std::vector<HWND> entries;
+  } search{process_.dwProcessId, {}};
+  ::EnumWindows(
+      [](HWND w, LPARAM out) -> BOOL {
+        auto& found = *reinterpret_cast<Search*>(out);
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(w, &process);
+        if (process != found.process || !::IsWindowVisible(w)) return TRUE;
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(w, GWL_EXSTYLE);
+        const bool unowned = ::GetWindow(w, GW_OWNER) == nullptr;
+        if ((exStyle & WS_EX_APPWINDOW) || (unowned && !(exStyle & WS_EX_TOOLWINDOW)))
+          found.entries.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  ASSERT_EQ(search.entries.size(), 1u);
+  const HWND entry = search.entries.front();
+  EXPECT_EQ(ClassOf(entry), L"TApplication");
+  EXPECT_EQ(TextOf(entry), L"Lagoral");
+  EXPECT_EQ(::GetWindow(form_, GW_OWNER), entry);
+  EXPECT_EQ(::GetWindowLongPtrW(form_, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+  RECT zero;
+  ::GetClientRect(entry, &zero);
+  EXPECT_TRUE(::IsRectEmpty(&zero));
+
+  ::SendMessageW(form_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(::IsIconic(entry));
+  EXPECT_FALSE(::IsWindowVisible(form_));
+  ::SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(::IsIconic(entry));
+  EXPECT_TRUE(::IsWindowVisible(form_));
+  EXPECT_FALSE(::IsIconic(form_));
+  // The form takes the activation back from the application window.
+  EXPECT_NE(WaitFor([] {
+              GUITHREADINFO info{};
+              info.cbSize = sizeof info;
+              ::GetGUIThreadInfo(thread_, &info);
+              return info.hwndActive == form_ ? form_ : HWND{};
+            }),
+            nullptr);
+  // A click on the entry brings the application window to the front; the
+  // form takes the activation from it.
+  ASSERT_TRUE(::SetForegroundWindow(entry));
+  ::Sleep(200);
+  EXPECT_NE(WaitFor([] {
+              GUITHREADINFO info{};
+              info.cbSize = sizeof info;
+              ::GetGUIThreadInfo(thread_, &info);
+              return info.hwndActive == form_ ? form_ : HWND{};
+            }),
+            nullptr);
+}
+
 }  // namespace
