@@ -72,6 +72,61 @@ HWND MessageBoxOf(DWORD thread) {
   return found;
 }
 
+constexpr int kIconSize = 32;
+
+// The pixels of a square of kIconSize from a rectangle's top-left corner, as
+// 0x00RRGGBB, row by row; drawn by dc's current contents.
+std::vector<std::uint32_t> PixelsOf(HDC dc, int left, int top) {
+  const HDC memory = ::CreateCompatibleDC(dc);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), kIconSize, -kIconSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, kIconSize, kIconSize, dc, left, top, SRCCOPY);
+  ::GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + kIconSize * kIconSize);
+  for (auto& p : pixels) p &= 0xFFFFFF;
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  return pixels;
+}
+
+// The icon a static control shows, read from the screen.
+std::vector<std::uint32_t> IconOnScreen(HWND control) {
+  RECT r;
+  ::GetWindowRect(control, &r);
+  if (r.right - r.left < kIconSize || r.bottom - r.top < kIconSize) return {};
+  const HDC screen = ::GetDC(nullptr);
+  auto pixels = PixelsOf(screen, r.left, r.top);
+  ::ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// One of the system's icons drawn in this process on a background of the
+// colour 0x00RRGGBB.
+std::vector<std::uint32_t> IconDrawnHere(const wchar_t* name, std::uint32_t background) {
+  const HDC screen = ::GetDC(nullptr);
+  const HDC memory = ::CreateCompatibleDC(screen);
+  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, kIconSize, kIconSize);
+  const HGDIOBJ old = ::SelectObject(memory, bitmap);
+  const HBRUSH brush = ::CreateSolidBrush(
+      RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF));
+  const RECT all{0, 0, kIconSize, kIconSize};
+  ::FillRect(memory, &all, brush);
+  ::DrawIconEx(memory, 0, 0, ::LoadIconW(nullptr, name), kIconSize, kIconSize, 0, nullptr,
+               DI_NORMAL);
+  auto pixels = PixelsOf(memory, 0, 0);
+  ::DeleteObject(brush);
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 class LagoralWindow : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -297,6 +352,7 @@ TEST_F(LagoralWindow, ErrorBoxTellsTheMessageUnderTheTitleWithTheStopIcon) {
   // The box's statics: the icon, and the text.
   struct Statics {
     HICON icon = nullptr;
+    HWND iconControl = nullptr;
     std::wstring text;
   } statics;
   ::EnumChildWindows(
@@ -304,9 +360,10 @@ TEST_F(LagoralWindow, ErrorBoxTellsTheMessageUnderTheTitleWithTheStopIcon) {
       [](HWND child, LPARAM out) -> BOOL {
         auto& found = *reinterpret_cast<Statics*>(out);
         if (::lstrcmpiW(ClassOf(child).c_str(), L"Static") != 0) return TRUE;
-        if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+        if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
           found.icon = reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
-        else if (!TextOf(child).empty())
+          found.iconControl = child;
+        } else if (!TextOf(child).empty())
           found.text = TextOf(child);
         return TRUE;
       },
@@ -314,9 +371,17 @@ TEST_F(LagoralWindow, ErrorBoxTellsTheMessageUnderTheTitleWithTheStopIcon) {
   EXPECT_EQ(statics.text, L"'' is not a valid floating point value.");
   EXPECT_EQ(::GetWindow(box, GW_OWNER), ::GetWindow(form_, GW_OWNER));  // the application window
   EXPECT_FALSE(::IsWindowEnabled(form_));
-  // An icon is shown. Which one cannot be told from outside under Wine: each
-  // process holds its own copy of the system's icons, drawn only there.
+  // An icon is shown. Its handle means nothing here (each process holds its
+  // own copy of the system's icons), so its pixels on the screen are compared
+  // with the system's stop icon drawn here on the same background.
   EXPECT_NE(statics.icon, nullptr);
+  ASSERT_NE(statics.iconControl, nullptr);
+  ::RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::Sleep(300);
+  const std::vector<std::uint32_t> shown = IconOnScreen(statics.iconControl);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown, IconDrawnHere(IDI_ERROR, shown.front()));
+  EXPECT_NE(shown, IconDrawnHere(IDI_WARNING, shown.front()));  // the comparison tells icons apart
   EXPECT_NE(::GetDlgItem(box, IDOK), nullptr);
   EXPECT_EQ(::GetDlgItem(box, IDCANCEL), nullptr);
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);
