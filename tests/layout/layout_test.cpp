@@ -14,6 +14,7 @@
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/screen_reader_texts.h"
+#include "tab_order.h"
 
 namespace lagoral::layout {
 namespace {
@@ -76,13 +77,8 @@ std::vector<std::string_view> TabStops(std::string_view parent) {
 }
 
 TEST(Layout, TabVisitsTheWindowDepthFirst) {
-  const std::vector<std::string_view> expected{
-      "Button1",    "edt1",       "edt2",       "edt3",       "btncalc",    "edtresul1",
-      "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",  "edtresul4",  "edtresul5",
-      "edtresul6",  "edtresul7",  "edtresul8",  "edtresul9",  "edtresul12", "edtresul13",
-      "edtresul14", "edtresul10", "edtresul11", "edtresul15", "edtresul16", "edtresul19",
-      "edtresul20", "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
-      "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+  const std::vector<std::string_view> expected(lagoral::test::kTabOrder.begin(),
+                                               lagoral::test::kTabOrder.end());
   EXPECT_EQ(TabStops(kForm1.name), expected);
   for (const ControlRow& row : kForm1Controls) {
     const bool windowed = row.kind != ControlKind::Label && row.kind != ControlKind::Image;

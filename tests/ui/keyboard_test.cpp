@@ -4,17 +4,21 @@
 #include <QSignalSpy>
 
 #include "form1_fixture.h"
+#include "tab_order.h"
 
 namespace lagoral::ui::testing {
 namespace {
 
-const QStringList kTabOrder{"Button1",    "edt1",       "edt2",       "edt3",       "btncalc",
-                            "edtresul1",  "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",
-                            "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",  "edtresul8",
-                            "edtresul9",  "edtresul12", "edtresul13", "edtresul14", "edtresul10",
-                            "edtresul11", "edtresul15", "edtresul16", "edtresul19", "edtresul20",
-                            "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
-                            "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+// The stops as Qt object names.
+QStringList TabOrder() {
+  QStringList names;
+  for (std::string_view name : lagoral::test::kTabOrder) {
+    names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return names;
+}
+
+const QStringList kTabOrder = TabOrder();
 
 QString Focused() {
   const QWidget* w = QApplication::focusWidget();

@@ -18,6 +18,7 @@
 
 #include "example_tanks.h"
 #include "lagoral/layout/form1_controls.h"
+#include "tab_order.h"
 
 namespace {
 
@@ -286,13 +287,7 @@ TEST_F(LagoralWindow, EveryControlAtItsPlaceAndSize) {
 }
 
 TEST_F(LagoralWindow, TabWalksTheTabOrderFromTheHiddenButton) {
-  const char* const order[] = {"Button1",    "edt1",       "edt2",       "edt3",       "btncalc",
-                               "edtresul1",  "edtresul2",  "btnlimpar",  "edtresul17", "edtresul3",
-                               "edtresul4",  "edtresul5",  "edtresul6",  "edtresul7",  "edtresul8",
-                               "edtresul9",  "edtresul12", "edtresul13", "edtresul14", "edtresul10",
-                               "edtresul11", "edtresul15", "edtresul16", "edtresul19", "edtresul20",
-                               "edtresul21", "edtresul22", "edtresul25", "edtresul24", "edtresul29",
-                               "edtresul28", "edtresul23", "edtresul26", "edtresul27"};
+  const auto& order = lagoral::test::kTabOrder;
   // At start the focus is on Button1, under Panel2.
   EXPECT_EQ(NameOf(Focus()), "Button1");
   for (std::size_t i = 1; i <= std::size(order); ++i) {
