@@ -175,6 +175,15 @@ protected:
     ::GetGUIThreadInfo(thread_, &info);
     return info.hwndFocus;
   }
+  // Whether the form becomes the program's active window within the wait.
+  static bool FormBecomesActive() {
+    return WaitFor([] {
+             GUITHREADINFO info{};
+             info.cbSize = sizeof info;
+             ::GetGUIThreadInfo(thread_, &info);
+             return info.hwndActive == form_ ? form_ : HWND{};
+           }) != nullptr;
+  }
   static std::string NameOf(HWND window) {
     for (const auto& [name, w] : controls_)
       if (w == window) return name;
@@ -476,24 +485,12 @@ TEST_F(LagoralWindow, TaskbarEntryIsTheApplicationWindowWithTheTitle) {
   EXPECT_TRUE(::IsWindowVisible(form_));
   EXPECT_FALSE(::IsIconic(form_));
   // The form takes the activation back from the application window.
-  EXPECT_NE(WaitFor([] {
-              GUITHREADINFO info{};
-              info.cbSize = sizeof info;
-              ::GetGUIThreadInfo(thread_, &info);
-              return info.hwndActive == form_ ? form_ : HWND{};
-            }),
-            nullptr);
+  EXPECT_TRUE(FormBecomesActive());
   // A click on the entry brings the application window to the front; the
   // form takes the activation from it.
   ASSERT_TRUE(::SetForegroundWindow(entry));
   ::Sleep(200);
-  EXPECT_NE(WaitFor([] {
-              GUITHREADINFO info{};
-              info.cbSize = sizeof info;
-              ::GetGUIThreadInfo(thread_, &info);
-              return info.hwndActive == form_ ? form_ : HWND{};
-            }),
-            nullptr);
+  EXPECT_TRUE(FormBecomesActive());
 }
 
 }  // namespace
