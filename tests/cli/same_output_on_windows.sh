@@ -121,6 +121,13 @@ while IFS="$S" read -r -a fields; do
   linux_status=$?
   "$wine_run" "$windows" "${fields[@]}" >"$work/windows.out" 2>"$work/windows.err"
   windows_status=$?
+  # Wine now and then fails to start a program at all: status 1 and not a
+  # byte on either stream. The program never ran, so that case runs again.
+  if [ $windows_status -eq 1 ] && [ ! -s "$work/windows.out" ] && [ ! -s "$work/windows.err" ]; then
+    echo "lagoral-calc: Wine started nothing for $(printf '[%.60s] ' "${fields[@]}"); run again" >&2
+    "$wine_run" "$windows" "${fields[@]}" >"$work/windows.out" 2>"$work/windows.err"
+    windows_status=$?
+  fi
   set -e
   if [ $linux_status -ne $windows_status ] || ! cmp -s "$work/linux.out" "$work/windows.out" ||
     ! cmp -s "$work/linux.err" "$work/windows.err"; then
