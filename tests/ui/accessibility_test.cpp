@@ -12,7 +12,7 @@ namespace {
 class AccessibilityTest : public Form1Test {
 protected:
   QAccessibleInterface* Interface(const char* name) {
-    return QAccessible::queryAccessibleInterface(Control(name));
+    return QAccessible::queryAccessibleInterface(Control<QObject>(name));
   }
   QString Name(const char* name) {
     QAccessibleInterface* i = Interface(name);
@@ -177,6 +177,34 @@ TEST_F(AccessibilityTest, GlassTableCellsSayTheirLengthAndHeight) {
   };
   for (const auto& c : cases) EXPECT_EQ(Name(c.cell), QString::fromUtf8(c.name)) << c.cell;
   EXPECT_EQ(Name("Label51"), "50");  // a heading reads as itself
+}
+
+// A label has no window: its panel holds it, beside the panel's windowed
+// controls, and it is found at its place on the screen while shown.
+TEST_F(AccessibilityTest, LabelsAreHeldByTheirPanelsAtTheirPlaces) {
+  const QList<TLabel*> labels = form().findChildren<TLabel*>();
+  ASSERT_EQ(labels.size(), 131);
+  for (const TLabel* label : labels) {
+    const std::string name = label->objectName().toStdString();
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<TLabel*>(label));
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(label->parentWidget());
+    ASSERT_TRUE(i && panel) << name;
+    EXPECT_EQ(i->parent(), panel) << name;
+    EXPECT_EQ(panel->child(panel->indexOfChild(i)), i) << name;
+    const QRect onScreen(label->parentWidget()->mapToGlobal(label->pos()), label->size());
+    EXPECT_EQ(i->rect(), onScreen) << name;
+    EXPECT_EQ(panel->childAt(onScreen.center().x(), onScreen.center().y()), i) << name;
+    EXPECT_FALSE(i->state().invisible) << name;
+  }
+  // Panel6: its heading, "Cascalho para 7 cm de fundo", "Kg" and the box.
+  QAccessibleInterface* panel6 = Interface("Panel6");
+  QStringList held;
+  for (int n = 0; n < panel6->childCount(); ++n) held << panel6->child(n)->object()->objectName();
+  held.sort();
+  EXPECT_EQ(held, QStringList({"Label27", "Label28", "Label29", "edtresul9"}));
+
+  form().hide();
+  EXPECT_TRUE(Interface("Label27")->state().invisible);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(Form1Test, ColouredBandsAreExactlyAsWideAsTheirLabels) {
   };
   for (const auto& c : cases) {
     const QImage image = Grab(Control(c.panel));
-    const QWidget* label = Control(c.label);
+    const TLabel* label = Control<TLabel>(c.label);
     const int first = label->x(), last = label->x() + c.width - 1;
     for (int y = label->y(); y < label->y() + label->height(); ++y) {
       EXPECT_EQ(QColor(image.pixel(first, y)), c.colour) << c.label << " row " << y;

@@ -4,44 +4,45 @@
 #include <QSignalSpy>
 
 #include "form1_fixture.h"
+#include "placed_controls.h"
 
 namespace lagoral::ui::testing {
 namespace {
 
-QList<QWidget*> Controls(QWidget* parent) {
-  QList<QWidget*> controls;
-  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!w->objectName().isEmpty()) controls.append(w);
+// The controls whose parent is parent.
+QList<PlacedControl> Controls(const QWidget* parent, const QList<PlacedControl>& all) {
+  QList<PlacedControl> controls;
+  for (const PlacedControl& c : all) {
+    if (c.parent == parent) controls.append(c);
   }
   return controls;
 }
 
 TEST_F(Form1Test, EveryControlLiesInsideItsParent) {
-  int checked = 0;
-  for (QWidget* w : form().clientArea()->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;
-    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
-        << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
-    ++checked;
+  const QList<PlacedControl> all = PlacedControls(form().clientArea());
+  for (const PlacedControl& c : all) {
+    EXPECT_TRUE(c.parent->rect().contains(c.geometry))
+        << c.name.toStdString() << " in " << c.parent->objectName().toStdString();
   }
-  EXPECT_EQ(checked, 186);
+  EXPECT_EQ(all.size(), 186);
 }
 
 // Only Button1 and Panel2 share any pixel; in particular no two panels overlap.
 TEST_F(Form1Test, SiblingsDoNotOverlapExceptButton1UnderPanel2) {
-  QList<QWidget*> parents{form().clientArea()};
-  for (QWidget* w : Controls(form().clientArea())) {
-    if (QString(w->metaObject()->className()).endsWith("TPanel")) parents.append(w);
+  const QList<PlacedControl> all = PlacedControls(form().clientArea());
+  QList<const QWidget*> parents{form().clientArea()};
+  for (const PlacedControl& c : all) {
+    if (c.className() == "TPanel") parents.append(static_cast<QWidget*>(c.object));
   }
   ASSERT_EQ(parents.size(), 20);
-  for (QWidget* parent : parents) {
-    const QList<QWidget*> children = Controls(parent);
+  for (const QWidget* parent : parents) {
+    const QList<PlacedControl> children = Controls(parent, all);
     for (qsizetype i = 0; i < children.size(); ++i) {
       for (qsizetype j = i + 1; j < children.size(); ++j) {
-        const QString a = children[i]->objectName(), b = children[j]->objectName();
+        const QString a = children[i].name, b = children[j].name;
         const bool expected =
             (a == "Button1" && b == "Panel2") || (a == "Panel2" && b == "Button1");
-        EXPECT_EQ(children[i]->geometry().intersects(children[j]->geometry()), expected)
+        EXPECT_EQ(children[i].geometry.intersects(children[j].geometry), expected)
             << a.toStdString() << " and " << b.toStdString();
       }
     }

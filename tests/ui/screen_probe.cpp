@@ -21,10 +21,13 @@
 
 #include "lagoral/ui/application.h"
 #include "lagoral/ui/form1.h"
+#include "placed_controls.h"
 
 namespace {
 
 using lagoral::ui::TForm1;
+using lagoral::ui::testing::PlacedControl;
+using lagoral::ui::testing::PlacedControls;
 
 TForm1* MainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -96,11 +99,8 @@ void ReportWindow(TForm1& form) {
                             .arg(form.horizontalScrollBar()->isVisible())
                             .arg(form.verticalScrollBar()->isVisible()));
   Report("viewport", Rect(QRect(QPoint(), form.viewport()->size())));
-  for (QWidget* w : form.clientArea()->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;
-    const QRect inClient(w->mapTo(form.clientArea(), QPoint()), w->size());
-    Report("control", w->objectName() + ' ' + Rect(w->geometry()) + ' ' + Rect(inClient));
-  }
+  for (const PlacedControl& c : PlacedControls(form.clientArea()))
+    Report("control", c.name + ' ' + Rect(c.geometry) + ' ' + Rect(c.in(form.clientArea())));
   const QString shot = qEnvironmentVariable("LAGORAL_PROBE_SHOT");
   if (!shot.isEmpty()) form.clientArea()->grab().save(shot);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {

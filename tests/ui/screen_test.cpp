@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 
 #include "form1_fixture.h"
 #include "lagoral/ui/screen_scaling.h"
+#include "placed_controls.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -51,8 +53,7 @@ using Places = std::map<QString, QRect>;
 
 Places PlacesOf(const TForm1& form) {
   Places places;
-  for (QWidget* w : form.clientArea()->findChildren<QWidget*>())
-    if (!w->objectName().isEmpty()) places[w->objectName()] = w->geometry();
+  for (const PlacedControl& c : PlacedControls(form.clientArea())) places[c.name] = c.geometry;
   return places;
 }
 
@@ -118,7 +119,14 @@ QRect InkBounds(const QImage& image) {
   return ink;
 }
 
-QImage Painted(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// The label alone, as its panel paints it.
+QImage Painted(const TLabel* label) {
+  QImage image(label->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.translate(-label->pos());
+  label->paint(painter);
+  return image;
+}
 
 // Every label painted at its own size shows exactly what it paints with all
 // the room it could want: nothing is cut off and no word goes to a line that
@@ -130,7 +138,7 @@ TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
     for (TLabel* label : form.findChildren<TLabel*>()) {
       const QSize size = label->size();
       const QImage seen = Painted(label);
-      label->resize(size.width() * 4, size.height() * 4);
+      label->resize(size * 4);
       const QImage roomy = Painted(label);
       label->resize(size);
       const QRect ink = InkBounds(roomy);

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "form1_fixture.h"
+#include "placed_controls.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -40,15 +41,14 @@ TEST_F(Form1Test, HoldsEveryControlOnceUnderItsName) {
       {"TButton", 3, true, 0},  {"TImage", 2, false, 0},
   };
   QSet<QString> names;
-  for (QWidget* w : form().clientArea()->findChildren<QWidget*>()) {
-    const QString className = QString::fromLatin1(w->metaObject()->className()).section("::", -1);
+  for (const PlacedControl& c : PlacedControls(form().clientArea())) {
     for (Kind& kind : kinds) {
-      if (className == kind.name) {
+      if (c.className() == kind.name) {
         ++kind.found;
-        EXPECT_FALSE(names.contains(w->objectName())) << w->objectName().toStdString();
-        names.insert(w->objectName());
+        EXPECT_FALSE(names.contains(c.name)) << c.name.toStdString();
+        names.insert(c.name);
         if (kind.showsText) {
-          EXPECT_TRUE(w->property("text").isValid()) << w->objectName().toStdString();
+          EXPECT_TRUE(c.object->property("text").isValid()) << c.name.toStdString();
         }
       }
     }
@@ -82,9 +82,7 @@ TEST_F(Form1Test, EditBoxesAreFoundByName) {
 // Enlarging leaves empty space; shrinking brings scroll bars. Nothing moves or
 // grows either way.
 TEST_F(Form1Test, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
-  QList<QPair<QWidget*, QRect>> before;
-  for (QWidget* w : form().clientArea()->findChildren<QWidget*>())
-    before.append({w, w->geometry()});
+  const QList<PlacedControl> before = PlacedControls(form().clientArea());
 
   struct Case {
     QSize size;
@@ -95,8 +93,11 @@ TEST_F(Form1Test, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
     QApplication::processEvents();
     EXPECT_EQ(form().horizontalScrollBar()->isVisible(), c.scrollBars) << c.size.width();
     EXPECT_EQ(form().verticalScrollBar()->isVisible(), c.scrollBars) << c.size.width();
-    for (const auto& [w, rect] : before) {
-      EXPECT_EQ(w->geometry(), rect) << w->objectName().toStdString() << " at " << c.size.width();
+    const QList<PlacedControl> after = PlacedControls(form().clientArea());
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i].geometry, before[i].geometry)
+          << before[i].name.toStdString() << " at " << c.size.width();
     }
   }
 }

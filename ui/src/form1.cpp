@@ -68,7 +68,7 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent) {
+QObject* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent) {
   const QString text = Utf8(row.text);
   switch (row.kind) {
     case ControlKind::Panel: return new TPanel(parent);
@@ -97,7 +97,7 @@ QWidget* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
 struct Field {
   std::string_view name;
   ControlKind kind;
-  void (*bind)(TForm1& form, QWidget* control);
+  void (*bind)(TForm1& form, QObject* control);
 };
 
 template <typename Control>
@@ -114,7 +114,7 @@ constexpr Field FieldOf(std::string_view name) {
   using Control =
       std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TForm1&>().*member)>>;
   return {name, KindOf<Control>(),
-          [](TForm1& form, QWidget* control) { form.*member = static_cast<Control*>(control); }};
+          [](TForm1& form, QObject* control) { form.*member = static_cast<Control*>(control); }};
 }
 
 #define LAGORAL_FIELD(name) FieldOf<&TForm1::name>(#name)
@@ -194,6 +194,18 @@ constexpr bool FieldsFollowTheTable() {
 }
 static_assert(FieldsFollowTheTable(), "TForm1's fields and the layout table differ");
 
+// Labels are painted by their panel (TPanel); the client area paints none.
+constexpr bool LabelsSitOnPanels() {
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.kind == ControlKind::Label && row.parent == kForm1.name) return false;
+  }
+  return true;
+}
+static_assert(LabelsSitOnPanels(), "a label on the client area would not be painted");
+
+// The windowed control of a row that is not a label.
+QWidget* Windowed(QObject* control) { return static_cast<QWidget*>(control); }
+
 }  // namespace
 
 ScreenResolution PrimaryScreenResolution() {
@@ -241,7 +253,7 @@ void TForm1::setUpFrame() {
 // Every control of the table, in creation order, in the window font scaled to
 // the screen, at its place scaled by the font's "0".
 void TForm1::createControls(ScreenResolution screen) {
-  QWidget* client = controls_.at(kForm1.name);
+  QWidget* client = Windowed(controls_.at(kForm1.name));
   const int characterHeight =
       -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
                         kForm1.designPixelsPerInch);
@@ -254,14 +266,17 @@ void TForm1::createControls(ScreenResolution screen) {
 
   QRect extent;
   for (const ControlRow& row : kForm1Controls) {
-    QWidget* parentWidget = controls_.at(row.parent);
-    QWidget* control = CreateControl(row, font, parentWidget);
+    QWidget* parentWidget = Windowed(controls_.at(row.parent));
+    QObject* control = CreateControl(row, font, parentWidget);
     control->setObjectName(Utf8(row.name));
     const layout::Place& p = row.place;
     QRect place =
         ScaledRect(QRect(p.left, p.top, p.width, p.height), zeroHeight, kForm1.designZeroHeight);
     if (row.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
-    control->setGeometry(place);
+    if (row.kind == ControlKind::Label)
+      static_cast<TLabel*>(control)->setGeometry(place);
+    else
+      Windowed(control)->setGeometry(place);
     if (parentWidget == client) extent |= place;
     controls_.emplace(row.name, control);
   }
@@ -274,7 +289,7 @@ void TForm1::createControls(ScreenResolution screen) {
 void TForm1::stackControls() {
   for (const ControlRow& row : kForm1Controls) {
     if (row.kind != ControlKind::Label && row.kind != ControlKind::Image)
-      controls_.at(row.name)->raise();
+      Windowed(controls_.at(row.name))->raise();
   }
 }
 
@@ -294,7 +309,7 @@ void TForm1::chainTabOrder() {
       if (row->kind == ControlKind::Panel) {
         self(self, row->name);
       } else {
-        chain.push_back(controls_.at(row->name));
+        chain.push_back(Windowed(controls_.at(row->name)));
       }
     }
   };

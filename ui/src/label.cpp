@@ -48,23 +48,26 @@ bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windo
 
 TLabel::TLabel(const QString& text, layout::Colour colour, const QFont& font,
                layout::FontStyle style, layout::Colour fontColour, QWidget* parent)
-    : QWidget(parent),
+    : QObject(parent),
       text_(text),
+      font_(StyledFont(font, style)),
       colour_(colour),
       fontColour_(fontColour),
-      overstrike_(style == layout::FontStyle::Bold && BoldByOverstrike(font)) {
-  setFont(StyledFont(font, style));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::NoFocus);
+      overstrike_(style == layout::FontStyle::Bold && BoldByOverstrike(font)) {}
+
+void TLabel::setGeometry(const QRect& place) {
+  if (place == geometry_) return;
+  parentWidget()->update(geometry_ | place);
+  geometry_ = place;
 }
 
 int TLabel::textWidth(const QString& text) const {
-  return WidthOf(QFontMetrics(font()), overstrike_, text);
+  return WidthOf(QFontMetrics(font_), overstrike_, text);
 }
 
 QStringList TLabel::lines() const {
-  const QFontMetrics metrics(font());
+  if (linesWidth_ == width()) return lines_;
+  const QFontMetrics metrics(font_);
   const auto widthOf = [&](const QString& s) { return WidthOf(metrics, overstrike_, s); };
   // Breaking measures the line once per word after the first; a text of three
   // or more words that fits whole (an advance only grows as words are added)
@@ -73,26 +76,39 @@ QStringList TLabel::lines() const {
   while (end > 0 && text_[end - 1] == u' ') --end;
   const QString words = text_.left(end);
   if (words.count(u' ') >= 2 && !words.startsWith(u' ') && widthOf(words) <= width())
-    return {text_};
-  return BreakIntoLines(text_, width(), widthOf);
+    lines_ = {text_};
+  else
+    lines_ = BreakIntoLines(text_, width(), widthOf);
+  linesWidth_ = width();
+  return lines_;
 }
 
-void TLabel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  // No colour of its own: the parent's, which shows through exactly.
+void TLabel::paint(QPainter& p) const {
   const QWidget* parent = parentWidget();
-  const QColor fill = colour_ == layout::Colour::clDefault && parent
+  // No colour of its own: the parent's, which shows through exactly.
+  const QColor fill = colour_ == layout::Colour::clDefault
                           ? parent->palette().color(parent->backgroundRole())
-                          : ColourOf(colour_, palette());
-  p.fillRect(rect(), fill);
-  p.setPen(ColourOf(fontColour_, palette()));
-  const QFontMetrics metrics(font());
+                          : ColourOf(colour_, parent->palette());
+  p.save();
+  p.setClipRect(geometry_, Qt::IntersectClip);
+  p.fillRect(geometry_, fill);
+  p.setFont(font_);
+  p.setPen(ColourOf(fontColour_, parent->palette()));
+  const QFontMetrics metrics(font_);
   int baseline = metrics.ascent();
   for (const QString& line : lines()) {
     if (baseline - metrics.ascent() >= height()) break;
-    p.drawText(0, baseline, line);
-    if (overstrike_) p.drawText(1, baseline, line);
+    p.drawText(x(), y() + baseline, line);
+    if (overstrike_) p.drawText(x() + 1, y() + baseline, line);
     baseline += metrics.height();
+  }
+  p.restore();
+}
+
+void PaintLabels(const QWidget& parent, QPainter& painter, const QRect& exposed) {
+  for (const QObject* child : parent.children()) {
+    const auto* label = qobject_cast<const TLabel*>(child);
+    if (label && label->geometry().intersects(exposed)) label->paint(painter);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "lagoral/ui/panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "lagoral/ui/label.h"
 
 namespace lagoral::ui {
 
@@ -9,7 +12,7 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QPalette& pal = palette();
   const int r = width() - 1;
@@ -22,6 +25,7 @@ void TPanel::paintEvent(QPaintEvent*) {
   p.setPen(pal.color(QPalette::Dark));
   p.drawLine(0, b, r, b);
   p.drawLine(r, 0, r, b);
+  PaintLabels(*this, p, event->rect());
 }
 
 }  // namespace lagoral::ui

@@ -1,6 +1,7 @@
 #include "lagoral/ui/screen_reader_names.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <string>
@@ -21,17 +22,74 @@ QString Utf8(std::string_view text) {
 // The class name of the main window, set once before any interface is asked for.
 const char* mainWindowClass = nullptr;
 
-// Labels and pictures draw themselves; these interfaces give them the roles
-// and names a screen reader expects.
-class AccessibleLabel : public QAccessibleWidget {
+// A label is a rectangle of its panel with no window of its own: static text
+// named by its words, placed and shown with its panel.
+class AccessibleLabel : public QAccessibleObject {
 public:
-  explicit AccessibleLabel(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit AccessibleLabel(TLabel* label) : QAccessibleObject(label) {}
+
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      const std::string text = static_cast<const TLabel*>(widget())->text().toStdString();
-      return Utf8(layout::LabelWords(text));
+    if (t == QAccessible::Description) return label()->accessibleDescription();
+    if (t != QAccessible::Name) return {};
+    if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
+    return Utf8(layout::LabelWords(label()->text().toStdString()));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    const QWidget* parent = label()->parentWidget();
+    if (!parent->isVisible()) {
+      state.invisible = true;
+    } else if (!parent->visibleRegion().intersects(label()->geometry())) {
+      state.offscreen = true;
     }
-    return QAccessibleWidget::text(t);
+    return state;
+  }
+  QRect rect() const override {
+    const QWidget* parent = label()->parentWidget();
+    return QRect(parent->mapToGlobal(label()->pos()), label()->size());
+  }
+  QWindow* window() const override {
+    const QWidget* top = label()->parentWidget()->window();
+    return top ? top->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(label()->parentWidget());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+  TLabel* label() const { return static_cast<TLabel*>(object()); }
+};
+
+// A panel, a group of controls, holds its labels as well as its windowed
+// children, in the order they were made and stacked.
+class AccessiblePanel : public QAccessibleWidget {
+public:
+  explicit AccessiblePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList list = children();
+    if (index < 0 || index >= list.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(list.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(children().indexOf(child->object())) : -1;
+  }
+
+private:
+  QObjectList children() const {
+    QObjectList list;
+    for (QObject* o : widget()->children()) {
+      if (qobject_cast<TLabel*>(o) || (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()))
+        list.append(o);
+    }
+    return list;
   }
 };
 
@@ -51,16 +109,17 @@ public:
 };
 
 QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
+  if (!object) return nullptr;
+  if (className == QLatin1String(TLabel::staticMetaObject.className()))
+    return new AccessibleLabel(static_cast<TLabel*>(object));
+  if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (mainWindowClass && className == QLatin1String(mainWindowClass))
     return new AccessibleMainWindow(widget);
-  if (className == QLatin1String(TLabel::staticMetaObject.className()))
-    return new AccessibleLabel(widget);
   if (className == QLatin1String(TImage::staticMetaObject.className()))
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1String(TPanel::staticMetaObject.className()))
-    return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return new AccessiblePanel(widget);
   return nullptr;
 }
 
@@ -72,11 +131,18 @@ void InstallScreenReaderInterfaces(const QMetaObject& mainWindow) {
   (void)installed;
 }
 
-void NameForScreenReaders(const std::map<std::string_view, QWidget*>& controls) {
+void NameForScreenReaders(const std::map<std::string_view, QObject*>& controls) {
   for (const layout::ScreenReaderText& text : layout::Form1ScreenReaderTexts()) {
-    QWidget* control = controls.at(text.control);
-    control->setAccessibleName(Utf8(text.name));
-    if (!text.description.empty()) control->setAccessibleDescription(Utf8(text.description));
+    QObject* control = controls.at(text.control);
+    const QString name = Utf8(text.name), description = Utf8(text.description);
+    if (auto* label = qobject_cast<TLabel*>(control)) {
+      label->setAccessibleName(name);
+      label->setAccessibleDescription(description);
+    } else {
+      auto* widget = static_cast<QWidget*>(control);
+      widget->setAccessibleName(name);
+      if (!description.isEmpty()) widget->setAccessibleDescription(description);
+    }
   }
 }
 

@@ -174,7 +174,7 @@ private:
   void placeWindow();
 
   // Every control by name, and the client area under the window's own name.
-  std::map<std::string_view, QWidget*> controls_;
+  std::map<std::string_view, QObject*> controls_;
 };
 
 }  // namespace lagoral::ui

@@ -1,7 +1,8 @@
 #pragma once
 // A panel: a child window with a raised one-pixel bevel drawn just inside its
-// rectangle and the button face inside. It shows no text and takes no focus;
-// its children are placed from its top-left corner, bevel included.
+// rectangle and the button face inside, and its labels over them. It shows no
+// text of its own and takes no focus; its children are placed from its
+// top-left corner, bevel included.
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 // (lagoral/layout/screen_reader_texts.h).
 
 #include <QMetaObject>
-#include <QWidget>
+#include <QObject>
 #include <map>
 #include <string_view>
 
@@ -19,6 +19,6 @@ namespace lagoral::ui {
 void InstallScreenReaderInterfaces(const QMetaObject& mainWindow);
 
 // controls: the window's controls by their layout names.
-void NameForScreenReaders(const std::map<std::string_view, QWidget*>& controls);
+void NameForScreenReaders(const std::map<std::string_view, QObject*>& controls);
 
 }  // namespace lagoral::ui
