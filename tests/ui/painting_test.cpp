@@ -120,5 +120,26 @@ TEST_F(Form1Test, PanelsHaveARaisedOnePixelBevel) {
   }
 }
 
+// A box draws its own border: the same pixels as the style's sunken edit box
+// with the same text, colours and font, the text at the same place.
+TEST_F(Form1Test, EditBoxesLookLikeTheStylesSunkenBox) {
+  const TEdit* model = form().edt1;
+  const QString texts[] = {"", "72", "-1,23456789012345E-3000", "1234567890123456789012345"};
+  for (const QString& text : texts) {
+    for (const bool fromEnd : {false, true}) {
+      TEdit box(nullptr);
+      QLineEdit styled;
+      for (QLineEdit* e : {static_cast<QLineEdit*>(&box), &styled}) {
+        e->setPalette(model->palette());
+        e->setFont(model->font());
+        e->resize(model->size());
+        e->setText(text);
+        e->setCursorPosition(fromEnd ? int(text.size()) : 0);
+      }
+      EXPECT_EQ(Grab(&box), Grab(&styled)) << text.toStdString() << (fromEnd ? " end" : "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lagoral::ui::testing

@@ -263,6 +263,11 @@ void TForm1::createControls(ScreenResolution screen) {
       });
   setFont(font);
   client->setFont(font);
+  // An edit box lays out its empty text in the application's font as it is
+  // made, before it takes the window's. The window's font stands in while
+  // the controls are made, so that starting loads no face that nothing shows.
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(font);
 
   QRect extent;
   for (const ControlRow& row : kForm1Controls) {
@@ -280,6 +285,7 @@ void TForm1::createControls(ScreenResolution screen) {
     if (parentWidget == client) extent |= place;
     controls_.emplace(row.name, control);
   }
+  QGuiApplication::setFont(applicationFont);
   client->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
   setWidget(client);
 }

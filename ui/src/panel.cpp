@@ -15,16 +15,16 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent) {
 void TPanel::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QPalette& pal = palette();
-  const int r = width() - 1;
-  const int b = height() - 1;
+  const int w = width(), h = height();
   p.fillRect(rect(), pal.color(QPalette::Button));
-  // Lit edges first; the shaded edges then own both far corners.
-  p.setPen(pal.color(QPalette::Light));
-  p.drawLine(0, 0, r, 0);
-  p.drawLine(0, 0, 0, b);
-  p.setPen(pal.color(QPalette::Dark));
-  p.drawLine(0, b, r, b);
-  p.drawLine(r, 0, r, b);
+  // One-pixel edges as filled rectangles: the same pixels as lines, without
+  // the line rasteriser's cost. Lit edges first; the shaded edges then own
+  // both far corners.
+  const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
+  p.fillRect(0, 0, w, 1, light);
+  p.fillRect(0, 0, 1, h, light);
+  p.fillRect(0, h - 1, w, 1, dark);
+  p.fillRect(w - 1, 0, 1, h, dark);
   PaintLabels(*this, p, event->rect());
 }
 

@@ -34,7 +34,7 @@ WindowFont ChooseWindowFont(const QString& face, int characterHeight, const Fits
   if (!bitmap.isEmpty() && bitmap == face) {
     QFont font(bitmap);
     font.setPixelSize(characterHeight);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     // Qt hands out its one strike for any size asked: take it only where it
     // is the height wanted.
     const QFontMetrics metrics(font);
