@@ -76,7 +76,8 @@ QObject* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
       return new TLabel(text, row.colour, font, row.fontStyle, row.fontColour, parent);
     case ControlKind::Edit: {
       auto* edit = new TEdit(parent);
-      edit->setText(text);
+      // Setting even an empty text lays the box out again and tells screen readers.
+      if (!text.isEmpty()) edit->setText(text);
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Base, ColourOf(row.colour, palette));
       palette.setColor(QPalette::Text, ColourOf(row.fontColour, palette));

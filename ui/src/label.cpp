@@ -89,8 +89,7 @@ void TLabel::paint(QPainter& p) const {
   const QColor fill = colour_ == layout::Colour::clDefault
                           ? parent->palette().color(parent->backgroundRole())
                           : ColourOf(colour_, parent->palette());
-  p.save();
-  p.setClipRect(geometry_, Qt::IntersectClip);
+  p.setClipRect(geometry_);
   p.fillRect(geometry_, fill);
   p.setFont(font_);
   p.setPen(ColourOf(fontColour_, parent->palette()));
@@ -102,7 +101,6 @@ void TLabel::paint(QPainter& p) const {
     if (overstrike_) p.drawText(x() + 1, y() + baseline, line);
     baseline += metrics.height();
   }
-  p.restore();
 }
 
 void PaintLabels(const QWidget& parent, QPainter& painter, const QRect& exposed) {
@@ -110,6 +108,7 @@ void PaintLabels(const QWidget& parent, QPainter& painter, const QRect& exposed)
     const auto* label = qobject_cast<const TLabel*>(child);
     if (label && label->geometry().intersects(exposed)) label->paint(painter);
   }
+  painter.setClipping(false);
 }
 
 }  // namespace lagoral::ui

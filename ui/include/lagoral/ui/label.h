@@ -62,7 +62,8 @@ public:
   int textWidth(const QString& text) const;
 
   // Paints the label at its rectangle on a painter of its parent's
-  // coordinates; the painter's state is as it was afterwards.
+  // coordinates, and leaves the painter clipped to that rectangle, in the
+  // label's font and text colour.
   void paint(QPainter& painter) const;
 
   // What a screen reader says for it: its own words unless named otherwise.
@@ -86,7 +87,8 @@ private:
 };
 
 // Paints the labels among parent's children that meet exposed, in the order
-// they were made (a later one over an earlier one).
+// they were made (a later one over an earlier one), and leaves the painter
+// unclipped.
 void PaintLabels(const QWidget& parent, QPainter& painter, const QRect& exposed);
 
 }  // namespace lagoral::ui
