@@ -6,12 +6,14 @@
 #include "application_window.h"
 #include "colours.h"
 #include "error_display.h"
+#include "label_text.h"
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "screen_scaling.h"
 #include "text.h"
+#include "window_font.h"
 
 namespace lagoral::win32 {
 
@@ -79,10 +81,39 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Labels: filled with their colour, then their text from the top-left corner,
-// broken at word boundaries, clipped to the rectangle. Pictures: the bitmap at
-// natural size from the top-left corner, cut off at the edges. Neither takes
-// the mouse: it goes to the parent.
+// Labels: filled with their colour, then their text (label_text.h); they tell
+// their font as controls do. Pictures: the bitmap at natural size from the
+// top-left corner, cut off at the edges. Both paint into a given device context
+// too (WM_PRINTCLIENT). Neither takes the mouse: it goes to the parent.
+void PaintControl(HWND window, HDC dc) {
+  const auto* c = DataOf<const TForm1::ControlWindow>(window);
+  if (c == nullptr) return;
+  RECT r;
+  ::GetClientRect(window, &r);
+  if (c->bitmap != nullptr) {
+    // Where the control is larger than its bitmap (a scaled layout), the
+    // face colour shows.
+    ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    BITMAP size{};
+    ::GetObjectW(c->bitmap, sizeof size, &size);
+    const HDC source = ::CreateCompatibleDC(dc);
+    const HGDIOBJ old = ::SelectObject(source, c->bitmap);
+    ::BitBlt(dc, 0, 0, std::min<LONG>(r.right, size.bmWidth),
+             std::min<LONG>(r.bottom, size.bmHeight), source, 0, 0, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+    return;
+  }
+  const HBRUSH brush = ::CreateSolidBrush(c->back);
+  ::FillRect(dc, &r, brush);
+  ::DeleteObject(brush);
+  const HGDIOBJ old = ::SelectObject(dc, c->font);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, c->fore);
+  DrawLabelText(dc, c->text, r);
+  ::SelectObject(dc, old);
+}
+
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: KeepCreateParam(window, lParam); break;
@@ -90,35 +121,14 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      const HDC dc = ::BeginPaint(window, &paint);
-      const auto* c = DataOf<const TForm1::ControlWindow>(window);
-      RECT r;
-      ::GetClientRect(window, &r);
-      if (c != nullptr && c->bitmap != nullptr) {
-        // Where the control is larger than its bitmap (a scaled layout), the
-        // face colour shows.
-        ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-        BITMAP size{};
-        ::GetObjectW(c->bitmap, sizeof size, &size);
-        const HDC source = ::CreateCompatibleDC(dc);
-        const HGDIOBJ old = ::SelectObject(source, c->bitmap);
-        ::BitBlt(dc, 0, 0, std::min<LONG>(r.right, size.bmWidth),
-                 std::min<LONG>(r.bottom, size.bmHeight), source, 0, 0, SRCCOPY);
-        ::SelectObject(source, old);
-        ::DeleteDC(source);
-      } else if (c != nullptr) {
-        const HBRUSH brush = ::CreateSolidBrush(c->back);
-        ::FillRect(dc, &r, brush);
-        ::DeleteObject(brush);
-        const HGDIOBJ old = ::SelectObject(dc, c->font);
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, c->fore);
-        ::DrawTextW(dc, c->text.c_str(), static_cast<int>(c->text.size()), &r,
-                    DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-        ::SelectObject(dc, old);
-      }
+      PaintControl(window, ::BeginPaint(window, &paint));
       ::EndPaint(window, &paint);
       return 0;
+    }
+    case WM_PRINTCLIENT: PaintControl(window, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_GETFONT: {
+      const auto* c = DataOf<const TForm1::ControlWindow>(window);
+      return c != nullptr ? reinterpret_cast<LRESULT>(c->font) : 0;
     }
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
@@ -176,26 +186,18 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
 }
 
 TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(applicationWindow) {
-  // The font follows the screen's resolution; the places follow the font.
+  // The font follows the screen's resolution, and the places the font's "0"
+  // (its line height), so that every label still holds its text.
   const int pixelsPerInch = static_cast<int>(::GetDpiForSystem());
-  const int fontHeight =
-      ScaledFontHeight(kForm1.fontHeight, pixelsPerInch, kForm1.designPixelsPerInch);
-  const std::wstring face = Wide(kForm1.fontFace);
-  const auto makeFont = [&](int weight) {
-    return ::CreateFontW(fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         DEFAULT_PITCH | FF_SWISS, face.c_str());
-  };
-  font_ = makeFont(FW_NORMAL);
-  boldFont_ = makeFont(FW_BOLD);
-  int zeroHeight = kForm1.designZeroHeight;
-  if (const HDC dc = ::GetDC(nullptr)) {
-    const HGDIOBJ old = ::SelectObject(dc, font_);
-    SIZE zero{};
-    if (::GetTextExtentPoint32W(dc, L"0", 1, &zero) && zero.cy > 0) zeroHeight = zero.cy;
-    ::SelectObject(dc, old);
-    ::ReleaseDC(nullptr, dc);
-  }
+  const int characterHeight =
+      -ScaledFontHeight(kForm1.fontHeight, pixelsPerInch, kForm1.designPixelsPerInch);
+  const WindowFont font =
+      ChooseWindowFont(Wide(kForm1.fontFace), characterHeight, [](const WindowFont& f) {
+        return EveryLabelFits(kForm1Controls, f, kForm1.designZeroHeight);
+      });
+  font_ = font.regular;
+  boldFont_ = font.bold;
+  const int zeroHeight = font.zeroHeight > 0 ? font.zeroHeight : kForm1.designZeroHeight;
 
   const std::wstring caption = Wide(kForm1.caption);
   window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
