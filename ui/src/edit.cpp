@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <limits>
 
+#include "lagoral/ui/bevel.h"
+
 namespace lagoral::ui {
 
 // Width of the sunken border.
@@ -36,20 +38,12 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   // The classic sunken border, two pixels deep: shade and light outside,
-  // black and the window's face inside, as the style draws it. Filled rectangles make the same
-  // pixels as the style's lines at a fraction of their cost, which counts for 31 boxes at start-up.
+  // black and the window's face inside, as the style draws it.
   QPainter p(this);
   const QPalette& pal = palette();
-  const int w = width(), h = height();
-  const auto edge = [&](const QColor& topLeft, const QColor& bottomRight, int inset) {
-    const int x = inset, y = inset, right = w - 1 - inset, bottom = h - 1 - inset;
-    p.fillRect(x, y, right - x, 1, topLeft);
-    p.fillRect(x, y, 1, bottom - y, topLeft);
-    p.fillRect(x, bottom, right - x + 1, 1, bottomRight);
-    p.fillRect(right, y, 1, bottom - y + 1, bottomRight);
-  };
-  edge(pal.color(QPalette::Dark), pal.color(QPalette::Light), 0);
-  edge(pal.color(QPalette::Shadow), pal.color(QPalette::Window), 1);
+  DrawBevel(p, rect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+  DrawBevel(p, rect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow),
+            pal.color(QPalette::Window));
 }
 
 void TEdit::showFromStart() {

@@ -16,6 +16,13 @@ int WidthOf(const QFontMetrics& metrics, bool overstrike, const QString& text) {
   return metrics.horizontalAdvance(text) + (overstrike && !text.isEmpty() ? 1 : 0);
 }
 
+// The text without its closing spaces, which show nothing.
+QString WithoutClosingSpaces(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  return text.left(end);
+}
+
 }  // namespace
 
 bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windowFont,
@@ -35,9 +42,7 @@ bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windo
         QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
     if (BreakIntoLines(text, place.width(), width).size() != 1) return false;
     // Ink may reach past the advance (a final "f", "²"); it must stay inside too.
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ') --end;
-    const QString visible = text.left(end);
+    const QString visible = WithoutClosingSpaces(text);
     const int inkRight = metrics.boundingRect(visible).right() + (isBold && overstrike ? 1 : 0);
     if (width(visible) > place.width() || inkRight >= place.width() ||
         metrics.ascent() + metrics.descent() > place.height())
@@ -61,10 +66,6 @@ void TLabel::setGeometry(const QRect& place) {
   geometry_ = place;
 }
 
-int TLabel::textWidth(const QString& text) const {
-  return WidthOf(QFontMetrics(font_), overstrike_, text);
-}
-
 QStringList TLabel::lines() const {
   if (linesWidth_ == width()) return lines_;
   const QFontMetrics metrics(font_);
@@ -72,9 +73,7 @@ QStringList TLabel::lines() const {
   // Breaking measures the line once per word after the first; a text of three
   // or more words that fits whole (an advance only grows as words are added)
   // is its one line, found with a single measure.
-  qsizetype end = text_.size();
-  while (end > 0 && text_[end - 1] == u' ') --end;
-  const QString words = text_.left(end);
+  const QString words = WithoutClosingSpaces(text_);
   if (words.count(u' ') >= 2 && !words.startsWith(u' ') && widthOf(words) <= width())
     lines_ = {text_};
   else

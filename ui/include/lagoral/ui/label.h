@@ -10,7 +10,6 @@
 // Without a window of its own a label costs its window a fraction of what a
 // widget would to make, show and paint; the window has 131 of them.
 
-#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QRect>
@@ -58,8 +57,6 @@ public:
 
   // The text as painted: one entry per line, at the label's current width.
   QStringList lines() const;
-  // Width of a text as painted in this label's font and style.
-  int textWidth(const QString& text) const;
 
   // Paints the label at its rectangle on a painter of its parent's
   // coordinates, and leaves the painter clipped to that rectangle, in the
