@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dib.h"
 #include "form1.h"
 #include "lagoral/layout/form1_controls.h"
 
@@ -40,14 +41,8 @@ Painting PaintingOf(HWND label, COLORREF fill) {
   ::GetClientRect(label, &client);
   const int margin = 2 * client.bottom + 16;  // room for a second line below
   const int w = client.right + 2 * margin, h = client.bottom + 2 * margin;
-  const HDC screen = ::GetDC(nullptr);
-  const HDC dc = ::CreateCompatibleDC(screen);
-  ::ReleaseDC(nullptr, screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = ::SelectObject(dc, bitmap);
+  const test::Dib canvas(w, h, 32);
+  const HDC dc = canvas.dc();
   const HBRUSH brush = ::CreateSolidBrush(fill);
   const RECT all{0, 0, w, h};
   ::FillRect(dc, &all, brush);
@@ -55,22 +50,18 @@ Painting PaintingOf(HWND label, COLORREF fill) {
   ::SetViewportOrgEx(dc, margin, margin, nullptr);
   ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   ::GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
-  const std::uint32_t background = pixels[0] & 0xFFFFFF;
-  const std::uint32_t corner = pixels[margin * w + margin] & 0xFFFFFF;
+  const std::uint32_t background = canvas.pixel(0, 0);
+  const std::uint32_t corner = canvas.pixel(margin, margin);
   Painting painting;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const std::uint32_t p = pixels[y * w + x] & 0xFFFFFF;
+      const std::uint32_t p = canvas.pixel(x, y);
       const bool inside =
           x >= margin && x < margin + client.right && y >= margin && y < margin + client.bottom;
       if (!inside && p != background) ++painting.outside;
       if (inside && p != corner) painting.insideVaries = true;
     }
   }
-  ::SelectObject(dc, old);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(dc);
   return painting;
 }
 

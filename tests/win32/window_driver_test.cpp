@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dib.h"
 #include "example_tanks.h"
 #include "lagoral/layout/form1_controls.h"
 #include "tab_order.h"
@@ -78,20 +79,12 @@ constexpr int kIconSize = 32;
 // The pixels of a square of kIconSize from a rectangle's top-left corner, as
 // 0x00RRGGBB, row by row; drawn by dc's current contents.
 std::vector<std::uint32_t> PixelsOf(HDC dc, int left, int top) {
-  const HDC memory = ::CreateCompatibleDC(dc);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), kIconSize, -kIconSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = ::SelectObject(memory, bitmap);
-  ::BitBlt(memory, 0, 0, kIconSize, kIconSize, dc, left, top, SRCCOPY);
+  const lagoral::test::Dib square(kIconSize, kIconSize, 32);
+  ::BitBlt(square.dc(), 0, 0, kIconSize, kIconSize, dc, left, top, SRCCOPY);
   ::GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + kIconSize * kIconSize);
-  for (auto& p : pixels) p &= 0xFFFFFF;
-  ::SelectObject(memory, old);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(memory);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < kIconSize; ++y)
+    for (int x = 0; x < kIconSize; ++x) pixels.push_back(square.pixel(x, y));
   return pixels;
 }
 
@@ -420,29 +413,21 @@ TEST_F(LagoralWindow, Screenshot) {
   ::GetWindowRect(form_, &r);
   r.top = std::max<LONG>(r.top, 0);
   const int width = r.right - r.left, height = r.bottom - r.top;
+  const lagoral::test::Dib shot(width, height, 24);
   const HDC screen = ::GetDC(nullptr);
-  const HDC memory = ::CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = ::SelectObject(memory, bitmap);
-  ::BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  ::SelectObject(memory, old);
-  const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-  const DWORD size = stride * static_cast<DWORD>(height);
+  ::BitBlt(shot.dc(), 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  ::ReleaseDC(nullptr, screen);
+  ::GdiFlush();
+  const DWORD size = shot.stride() * static_cast<DWORD>(height);
   BITMAPFILEHEADER file{
       0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
       sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
   std::FILE* out = std::fopen(path, "wb");
   ASSERT_NE(out, nullptr) << path;
   std::fwrite(&file, sizeof file, 1, out);
-  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-  std::fwrite(bits, 1, size, out);
+  std::fwrite(&shot.header(), sizeof shot.header(), 1, out);
+  std::fwrite(shot.bits(), 1, size, out);
   std::fclose(out);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(memory);
-  ::ReleaseDC(nullptr, screen);
 }
 
 // Windows gives a taskbar entry to every visible top-level window that is
