@@ -4,6 +4,7 @@
 #
 #   tools/install-deps.sh build            build the programs and the Debian package
 #   tools/install-deps.sh test             that and everything ./test.sh runs (the default)
+#   tools/install-deps.sh web              build and serve the web page (./run.sh --web)
 #   tools/install-deps.sh virtual-screen   Xvfb, for xvfb-run on a machine without a display
 #   tools/install-deps.sh screen-reader    Orca and what tools/orca-transcript.sh runs it on
 set -euo pipefail
@@ -15,6 +16,12 @@ build_packages=(
   dpkg-dev file
   fonts-liberation2 qt6-translations-l10n
 )
+
+# The web page: the core compiled to WebAssembly, the window face turned
+# into outlines, and the browser tests (node and npm for puppeteer-core, on
+# Debian's chromium; chromium-l10n gives it the pt-BR locale). npm is asked
+# for only where no npm is there: NodeSource's nodejs brings its own.
+web_packages=(emscripten nodejs python3-fonttools chromium chromium-l10n)
 
 # What ./test.sh needs beyond building: add the packages of new tests here.
 test_packages=(
@@ -38,7 +45,7 @@ virtual_screen_packages=(xvfb xauth)
 screen_reader_packages=(orca xvfb openbox dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 usage() {
-  echo "usage: $0 [build|test|virtual-screen|screen-reader]..." >&2
+  echo "usage: $0 [build|test|web|virtual-screen|screen-reader]..." >&2
   exit 2
 }
 
@@ -48,8 +55,13 @@ architectures=()
 for group in "$@"; do
   case "$group" in
     build) wanted+=("${build_packages[@]}") ;;
+    web)
+      wanted+=("${web_packages[@]}")
+      command -v npm >/dev/null || wanted+=(npm)
+      ;;
     test)
-      wanted+=("${build_packages[@]}" "${test_packages[@]}")
+      wanted+=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}")
+      command -v npm >/dev/null || wanted+=(npm)
       architectures+=("${test_architectures[@]}")
       ;;
     virtual-screen) wanted+=("${virtual_screen_packages[@]}") ;;

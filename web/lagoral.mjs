@@ -1,0 +1,129 @@
+// The window's behaviour. The page is already on the screen, whole, from its
+// markup (written from the layout table); this binds the two commands to the
+// core compiled to WebAssembly, shows errors in the error box, keeps the
+// decimal mark of the browser's language and keeps the app for offline use.
+
+import { loadCore } from './lagoral_core.mjs';
+
+const form = document.getElementById('Form1');
+const box = (name) => document.getElementById(name);
+
+// What screen readers are told once a command has done its work: each box
+// tells of its own change, but they speak only the focused one's.
+const NOTICE_CALCULATED = (volume) => `Resultados calculados. Volume: ${volume} litros.`;
+const NOTICE_CLEARED = 'Caixas esvaziadas. Digite o comprimento do aquário.';
+
+function notify(text) {
+  const notice = box('ScreenReaderNotice');
+  // Emptied first, so that the same notice twice is told twice.
+  notice.textContent = '';
+  if (text) requestAnimationFrame(() => { notice.textContent = text; });
+}
+
+// The decimal separator of the browser's language, as the system's settings
+// give it on the desktop; the core applies the desktop's rule to it.
+function browserSeparator() {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+  return part ? part.value : '';
+}
+
+// --- the error box -------------------------------------------------------
+
+const errorBox = box('ErrorBox');
+let focusBeforeError = null;
+
+// The message followed by a period, whatever it ends with; the window waits.
+function showError(message) {
+  focusBeforeError = document.activeElement;
+  box('ErrorBoxText').textContent = `${message}.`;
+  errorBox.showModal();
+  box('ErrorBoxOK').focus();
+}
+
+box('ErrorBoxOK').addEventListener('click', () => errorBox.close());
+// Escape closes the box by itself (cancel); either way the focus goes back.
+errorBox.addEventListener('close', () => {
+  if (focusBeforeError && focusBeforeError.isConnected) focusBeforeError.focus();
+  focusBeforeError = null;
+});
+
+// --- the commands ----------------------------------------------------------
+
+const inputs = form.dataset.inputs.split(' ').map(box);
+const emptiedByLimpar = form.dataset.limpar.split(' ').map(box);
+
+function btncalcClick(core) {
+  notify('');
+  const error = core.calculate(inputs[0].value, inputs[1].value, inputs[2].value, (name, text) => {
+    const result = box(name);
+    // A box that already shows exactly this text is left untouched.
+    if (result.value !== text) result.value = text;
+    // Show the beginning of a long figure.
+    result.scrollLeft = 0;
+  });
+  if (error) {
+    showError(error.message);
+    return;
+  }
+  notify(NOTICE_CALCULATED(box(core.resultNames[0]).value));
+}
+
+function btnlimparClick() {
+  notify('');
+  for (const edit of emptiedByLimpar) edit.value = '';
+  const first = inputs[0];
+  if (first.disabled || !first.checkVisibility()) {
+    showError('Cannot focus a disabled or invisible window');
+    return;
+  }
+  first.focus();
+  notify(NOTICE_CLEARED);
+}
+
+// --- the keyboard ----------------------------------------------------------
+
+// The tab stops in the window's order (the markup's): Tab after the last
+// returns to the first, Shift+Tab before the first goes to the last.
+const tabStops = [...form.querySelectorAll('input, button')];
+form.addEventListener('keydown', (event) => {
+  if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+  const first = tabStops[0], last = tabStops[tabStops.length - 1];
+  if (!event.shiftKey && document.activeElement === last) {
+    event.preventDefault();
+    first.focus();
+  } else if (event.shiftKey && document.activeElement === first) {
+    event.preventDefault();
+    last.focus();
+  }
+});
+
+// A box entered other than by the mouse shows its whole text selected.
+let pointerFocus = false;
+form.addEventListener('pointerdown', () => { pointerFocus = true; }, true);
+form.addEventListener('focusin', (event) => {
+  const target = event.target;
+  if (target instanceof HTMLInputElement && !pointerFocus) target.select();
+  pointerFocus = false;
+});
+form.addEventListener('pointerup', () => { pointerFocus = false; }, true);
+
+// --- start ------------------------------------------------------------------
+
+const core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
+core.setDecimalMarkFromSeparator(browserSeparator());
+// A change of the browser's language stands for the desktop's settings notice.
+window.addEventListener('languagechange', () => {
+  core.setDecimalMarkFromSeparator(browserSeparator());
+});
+
+for (const button of form.querySelectorAll('button[data-command]')) {
+  const command = button.dataset.command === 'Calcular' ? () => btncalcClick(core) : btnlimparClick;
+  button.addEventListener('click', command);
+}
+document.documentElement.dataset.ready = '';
+performance.mark('lagoral-ready');
+
+// The whole app is kept for offline use (sw.js); nothing else is stored.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
