@@ -1,0 +1,132 @@
+// The web page's start and "Calcular" in headless Chromium, side by side in
+// one run with a floor: the same markup and styles with no script
+// (floor.html). Medians and minimums over several rounds, page and floor
+// taking turns, each round in a fresh browser context (nothing cached).
+//
+//   node bench/web_page.mjs [SITE_DIR] [ROUNDS]   (default build-web/site, 15)
+//
+// Needs web/node_modules (cd web && npm ci). Figures:
+// - navigation to the window painted: first contentful paint (page, floor);
+// - navigation to ready for "Calcular": the page's mark lagoral-ready (the
+//   core loaded, the commands bound);
+// - "Calcular" to the 28 boxes painted: from the click's time stamp to the
+//   end of the frame that shows them;
+// - everything the page loads, raw and gzipped (gzip -9).
+// Goals: painted no later than the floor, ready within 50 ms of it,
+// "Calcular" within one frame, at most 100 KB gzipped.
+
+import { readFileSync } from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(path.join(sourceDir, 'web/package.json'));
+const { default: puppeteer } = await import(require.resolve('puppeteer-core'));
+
+const siteDir = path.resolve(process.argv[2] ?? path.join(sourceDir, 'build-web/site'));
+const rounds = Number(process.argv[3] ?? 15);
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.mjs': 'text/javascript',
+  '.js': 'text/javascript', '.wasm': 'application/wasm', '.woff': 'font/woff',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.bmp': 'image/bmp',
+};
+const server = http.createServer((request, response) => {
+  let file = new URL(request.url, 'http://localhost').pathname;
+  if (file.endsWith('/')) file += 'index.html';
+  try {
+    const body = readFileSync(path.join(siteDir, path.normalize(file)));
+    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://localhost:${server.address().port}`;
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.LAGORAL_CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const figure = (xs) => `median ${median(xs).toFixed(1)} ms, min ${Math.min(...xs).toFixed(1)} ms`;
+
+async function visit(file) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 693, height: 560 });
+  const loaded = [];
+  page.on('requestfinished', (request) => loaded.push(new URL(request.url()).pathname));
+  await page.goto(`${origin}/${file}`, { waitUntil: 'load' });
+  const script = file === 'index.html';
+  if (script) await page.waitForSelector('html[data-ready]');
+  await page.evaluate(() => document.fonts.ready);
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length);
+  const times = await page.evaluate(() => ({
+    painted: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    ready: performance.getEntriesByName('lagoral-ready')[0]?.startTime ?? null,
+  }));
+  let calcular = null;
+  if (script) {
+    await page.type('#edt1', '80,5');
+    await page.type('#edt2', '35,2');
+    await page.type('#edt3', '45,7');
+    // A listener added after the page's own runs after "Calcular" has written
+    // the boxes; the frame after it has painted them.
+    calcular = await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('btncalc').addEventListener('click', (event) => {
+        requestAnimationFrame(() => setTimeout(() => resolve({
+          toPaint: performance.now() - event.timeStamp,
+          boxes: [...document.querySelectorAll('input[id^=edtresul]')].filter((e) => e.value).length,
+        }), 0));
+      }, { once: true });
+      document.getElementById('btncalc').click();
+    }));
+  }
+  await context.close();
+  return { ...times, calcular, loaded };
+}
+
+const page = { painted: [], ready: [], calcular: [] };
+const floor = { painted: [] };
+let loaded = [];
+await visit('index.html');  // the first start of the browser is no one's
+for (let i = 0; i < rounds; i++) {
+  const f = await visit('floor.html');
+  floor.painted.push(f.painted);
+  const p = await visit('index.html');
+  page.painted.push(p.painted);
+  page.ready.push(p.ready);
+  if (p.calcular.boxes !== 28) throw new Error(`${p.calcular.boxes} boxes written`);
+  page.calcular.push(p.calcular.toPaint);
+  loaded = p.loaded;
+}
+await browser.close();
+server.close();
+
+let raw = 0, gzipped = 0;
+const files = [...new Set(loaded)].map((p) => (p.endsWith('/') ? `${p}index.html` : p));
+for (const file of files) {
+  const body = readFileSync(path.join(siteDir, file));
+  raw += body.length;
+  gzipped += gzipSync(body, { level: 9 }).length;
+}
+
+console.log(`Lagoral web page, ${rounds} rounds, headless Chromium, ${origin}`);
+console.log(`floor (no script):   painted      ${figure(floor.painted)}`);
+console.log(`page:                painted      ${figure(page.painted)}`);
+console.log(`page:                ready        ${figure(page.ready)}`);
+console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
+console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
+console.log(`loaded: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(gzipped / 1024).toFixed(1)} KB gzipped`);

@@ -1,0 +1,42 @@
+// After one visit the app opens and calculates with no network.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launchBrowser, openWindow, serveSite, typeInto } from './support.mjs';
+
+let site, browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+test('offline after one visit: opens and calculates', async () => {
+  const page = await openWindow(browser, site.origin);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  await typeInto(page, 'edt1', '60');
+  await typeInto(page, 'edt2', '30');
+  await typeInto(page, 'edt3', '40');
+  await page.click('#btncalc');
+  assert.equal(await page.$eval('#edtresul27', (e) => e.value), '17,3205080756888');
+  // One cache, of this build, and nothing else stored.
+  const stored = await page.evaluate(async () => ({
+    caches: await caches.keys(),
+    storage: localStorage.length + sessionStorage.length,
+    databases: (await indexedDB.databases()).length,
+  }));
+  assert.equal(stored.caches.length, 1);
+  assert.match(stored.caches[0], /^lagoral-[0-9a-f]{16}$/);
+  assert.deepEqual([stored.storage, stored.databases], [0, 0]);
+  await page.close();
+});

@@ -1,0 +1,233 @@
+// The page as the desktop window: places against the Qt window's own, the
+// look beside its picture, the Tab order, the names screen readers get, and
+// what the page loads and keeps.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { createRequire } from 'node:module';
+import { launchBrowser, openWindow, outputDir, renderWindow, serveSite, tabOrder } from './support.mjs';
+
+let site, browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+// The Qt window as lagoral-render-window draws it, with where it placed each control.
+function qtWindow() {
+  const png = path.join(outputDir, 'qt-window.png');
+  const places = path.join(outputDir, 'qt-places.json');
+  execFileSync(renderWindow, [png, '--places', places], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+  });
+  return { png, places: JSON.parse(readFileSync(places, 'utf8')) };
+}
+
+// Differing pixels of two PNGs over the first's size, counted by the browser,
+// which also draws the differences in red on a grey copy of the first.
+async function comparePngs(firstPath, secondPath, diffPath) {
+  const data = (p) => `data:image/png;base64,${readFileSync(p).toString('base64')}`;
+  // A blank page: the site's own forbids pictures from data: addresses.
+  const page = await browser.newPage();
+  const result = await page.evaluate(async (a, b) => {
+    const load = (src) => new Promise((resolve, reject) => {
+      const image = new Image();
+      image.onload = () => resolve(image);
+      image.onerror = reject;
+      image.src = src;
+    });
+    const [first, second] = await Promise.all([load(a), load(b)]);
+    const { width, height } = first;
+    const pixels = (image) => {
+      const canvas = new OffscreenCanvas(width, height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, width, height);
+    };
+    const p = pixels(first), q = pixels(second);
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext('2d');
+    const out = context.createImageData(width, height);
+    let differing = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      const same = p.data[i] === q.data[i] && p.data[i + 1] === q.data[i + 1] && p.data[i + 2] === q.data[i + 2];
+      const grey = (p.data[i] + p.data[i + 1] + p.data[i + 2]) / 6 + 128;
+      out.data.set(same ? [grey, grey, grey, 255] : [255, 0, 0, 255], i);
+      if (!same) differing++;
+    }
+    context.putImageData(out, 0, 0);
+    const blob = await canvas.convertToBlob({ type: 'image/png' });
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let binary = '';
+    for (const byte of bytes) binary += String.fromCharCode(byte);
+    return { differing, width, height, diff: btoa(binary) };
+  }, data(firstPath), data(secondPath));
+  await page.close();
+  writeFileSync(diffPath, Buffer.from(result.diff, 'base64'));
+  return result;
+}
+
+test('every control stands where the Qt window puts it, and looks as it does', async (t) => {
+  const qt = qtWindow();
+  const page = await openWindow(browser, site.origin);
+  const names = Object.keys(qt.places);
+  assert.equal(names.length, 186);
+  const placed = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+    const element = document.getElementById(id);
+    if (!element) return [id, null];
+    const r = element.getBoundingClientRect();
+    return [id, [r.left, r.top, r.width, r.height]];
+  })), names);
+  const wrong = names.filter((n) => JSON.stringify(placed[n]) !== JSON.stringify(qt.places[n]))
+    .map((n) => `${n}: page ${JSON.stringify(placed[n])}, Qt ${JSON.stringify(qt.places[n])}`);
+  assert.deepEqual(wrong, []);
+
+  // The whole window beside the Qt window's picture, pixel by pixel.
+  const shot = path.join(outputDir, 'page-ratio1.png');
+  await page.screenshot({ path: shot });
+  const { differing, width, height } =
+    await comparePngs(qt.png, shot, path.join(outputDir, 'page-ratio1-diff.png'));
+  t.diagnostic(`${differing} of ${width}x${height} pixels differ from lagoral-render-window's`);
+  // Only the odd half pixel where a caption's width leaves one: centred "Calcular".
+  assert.ok(differing < 400, `${differing} pixels differ`);
+
+  const sharp = await browser.newPage();
+  await sharp.setViewport({ width: 693, height: 560, deviceScaleFactor: 2 });
+  await sharp.goto(`${site.origin}/`);
+  await sharp.waitForSelector('html[data-ready]');
+  await sharp.evaluate(() => document.fonts.ready);
+  await sharp.screenshot({ path: path.join(outputDir, 'page-ratio2.png') });
+  await sharp.close();
+  await page.close();
+});
+
+test('every label shows its whole text on one line', async () => {
+  const page = await openWindow(browser, site.origin);
+  const clipped = await page.evaluate(() => [...document.querySelectorAll('.l')].filter((label) => {
+    const shown = label.querySelector('[aria-hidden]') ?? label;
+    const range = document.createRange();
+    range.selectNodeContents(shown);
+    const lines = new Set([...range.getClientRects()].map((r) => r.top));
+    const text = range.getBoundingClientRect();
+    return lines.size > 1 || text.width > label.getBoundingClientRect().width + 0.01;
+  }).map((label) => label.id));
+  assert.deepEqual(clipped, []);
+  await page.close();
+});
+
+test('Tab walks the window from the hidden Button1, round and back', async () => {
+  const order = tabOrder();
+  const page = await openWindow(browser, site.origin);
+  const focused = () => page.evaluate(() => document.activeElement?.id);
+  assert.equal(await focused(), 'Button1');
+  const walked = [];
+  for (let i = 0; i < order.length; i++) {
+    await page.keyboard.press('Tab');
+    walked.push(await focused());
+  }
+  assert.deepEqual(walked, [...order.slice(1), order[0]]);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(), order[order.length - 1]);
+
+  // A box entered by the keyboard shows its whole text selected.
+  await page.type('#edt1', '60,5');
+  await page.focus('#edt2');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.deepEqual(await page.$eval('#edt1', (e) => [document.activeElement === e, e.selectionStart, e.selectionEnd]),
+    [true, 0, 4]);
+  await page.close();
+});
+
+test('screen readers get the desktop window\'s names', async () => {
+  const page = await openWindow(browser, site.origin);
+  const spoken = async (selector) => {
+    const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    return [node?.role ?? '', node?.name ?? '', node?.description ?? ''];
+  };
+  const expected = [
+    ['#Form1', 'main', 'Lagoral', 'Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com'],
+    ['#Button1', 'button', 'Pressione Tab para digitar o comprimento do aquário',
+      'Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma caixa à outra com Tab, e pressione Calcular.'],
+    ['#edt1', 'textbox', 'Comprimento do aquário, centímetros', 'Digite o comprimento interno do aquário em centímetros.'],
+    ['#edtresul17', 'textbox', 'Volume real, litros', 'Dimensões, volume e superfície do aquário'],
+    ['#btncalc', 'button', 'Calcular', ''],
+    ['#Panel7', 'group', 'Iluminação fluorescente para plantas naturais', 'Para aquários com menos de 60 centímetros de altura.'],
+    ['#Image2 > img', 'image', 'Cabeça de tartaruga', 'Tartaruga de água doce de pele verde com listras amarelas'],
+  ];
+  for (const [selector, ...want] of expected) assert.deepEqual(await spoken(selector), want, selector);
+
+  // Labels are read by their words, with units spelled out.
+  const text = async (id) => page.evaluate((i) => {
+    const label = document.getElementById(i);
+    return [...label.childNodes].filter((n) => !(n instanceof Element && n.getAttribute('aria-hidden')))
+      .map((n) => n.textContent).join('');
+  }, id);
+  assert.equal(await text('Label11'), 'centímetros quadrados');
+  assert.equal(await text('Label17'), 'Capacidade do Filtro');
+  assert.equal(await text('Label86'), 'Comprimento 100 centímetros, Altura 70 centímetros: 12 milímetros');
+  const tree = await page.accessibility.snapshot();
+  const treeNames = [];
+  const walk = (node) => {
+    treeNames.push(node.name);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(tree);
+  for (const name of ['centímetros quadrados', 'Capacidade do Filtro', 'Comprimento 100 centímetros, Altura 70 centímetros: 12 milímetros'])
+    assert.ok(treeNames.includes(name), name);
+  await page.close();
+});
+
+// What the fixed design dictates, and why:
+// - color-contrast: "  Tartarugas :" is bold white on olive (3.9:1), the
+//   window's fixed colours;
+// - label-content-name-mismatch: the hidden first stop, Button1, shows
+//   "Button1" (no one sees it) and tells screen readers where typing starts;
+// - page-has-heading-one: the window has no headings, only labels.
+const kAllowedByTheDesign = new Set(['color-contrast', 'label-content-name-mismatch', 'page-has-heading-one']);
+
+test('axe-core finds nothing the fixed design does not dictate', async (t) => {
+  const page = await openWindow(browser, site.origin);
+  const require = createRequire(import.meta.url);
+  await page.evaluate(readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  for (const v of results.violations)
+    t.diagnostic(`${v.id} (${v.impact}): ${v.nodes.length} element(s): ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`);
+  assert.deepEqual(results.violations.map((v) => v.id).filter((id) => !kAllowedByTheDesign.has(id)), []);
+  await page.close();
+});
+
+test('the page loads only its own files, runs no inline script and keeps nothing', async () => {
+  const page = await browser.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.setViewport({ width: 693, height: 560 });
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready]');
+  await page.click('#btncalc');
+  await page.waitForSelector('#ErrorBox[open]');
+  await page.keyboard.press('Escape');
+  const foreign = requests.filter((url) => !url.startsWith(`${site.origin}/`) && !url.startsWith('data:'));
+  assert.deepEqual(foreign, []);
+  const page_ = await page.evaluate(() => ({
+    csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+    inlineScripts: document.querySelectorAll('script:not([src])').length,
+    styleAttributes: document.querySelectorAll('[style]').length,
+    stored: localStorage.length + sessionStorage.length,
+    cookies: document.cookie,
+  }));
+  assert.match(page_.csp, /script-src 'self' 'wasm-unsafe-eval'/);
+  assert.doesNotMatch(page_.csp, /'unsafe-inline'|'unsafe-eval'/);
+  assert.deepEqual([page_.inlineScripts, page_.styleAttributes, page_.stored, page_.cookies], [0, 0, 0, '']);
+  await page.close();
+});
