@@ -52,6 +52,8 @@ const origin = `http://localhost:${server.address().port}`;
 const browser = await puppeteer.launch({
   executablePath: process.env.LAGORAL_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
+  // The decimal mark of the figures typed below.
+  env: { ...process.env, LANG: 'pt_BR.UTF-8', LANGUAGE: '', LC_ALL: '' },
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'],
 });

@@ -165,8 +165,13 @@ public:
         << "<link rel=\"icon\" href=\"lagoral-icon-32.png\" sizes=\"32x32\">\n"
         << "<link rel=\"apple-touch-icon\" href=\"lagoral-icon-192.png\">\n";
     if (withScript) {
+      // The core is fetched beside the page's script rather than after it.
       out << "<link rel=\"manifest\" href=\"lagoral.webmanifest\">\n"
-          << "<script type=\"module\" src=\"lagoral.mjs\"></script>\n";
+          << "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
+          << "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
+          << "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
+          << "<link rel=\"preload\" href=\"lagoral_core_module.wasm\" as=\"fetch\" "
+             "type=\"application/wasm\" crossorigin>\n";
     }
     out << "</head>\n<body>\n";
     // The window, named as its taskbar entry is; its long caption describes it.
