@@ -176,10 +176,9 @@ public:
     out << "</head>\n<body>\n";
     // The window, named as its taskbar entry is; its long caption describes it.
     out << "<main id=\"" << kForm1.name << "\" aria-label=\"" << Escaped(kApplicationTitle)
-        << "\" aria-description=\"" << Escaped(Simplified(kForm1.caption))
-        << "\" data-inputs=\""
-        << Joined({std::begin(kDimensionBoxes), std::end(kDimensionBoxes)})
-        << "\" data-limpar=\"" << Joined(LimparBoxes()) << "\">\n";
+        << "\" aria-description=\"" << Escaped(Simplified(kForm1.caption)) << "\" data-inputs=\""
+        << Joined({std::begin(kDimensionBoxes), std::end(kDimensionBoxes)}) << "\" data-limpar=\""
+        << Joined(LimparBoxes()) << "\">\n";
     children(out, kForm1.name, 1);
     out << "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\"></div>\n";
     out << "</main>\n";
@@ -280,8 +279,9 @@ private:
       if (row.parent != parent) continue;
       (row.tabOrder >= 0 ? windowed : painted).push_back(&row);
     }
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
+    std::stable_sort(
+        windowed.begin(), windowed.end(),
+        [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
     for (const ControlRow* row : painted) control(out, *row, depth);
     for (const ControlRow* row : windowed) control(out, *row, depth);
   }
