@@ -20,11 +20,15 @@ after(async () => {
   site?.close();
 });
 
+// Texts in a few boxes, so that their place in the box shows too.
+const kTexts = { edt1: '60,5', edtresul17: '61,2', edtresul25: '72' };
+
 // The Qt window as lagoral-render-window draws it, with where it placed each control.
 function qtWindow() {
   const png = path.join(outputDir, 'qt-window.png');
   const places = path.join(outputDir, 'qt-places.json');
-  execFileSync(renderWindow, [png, '--places', places], {
+  const texts = Object.entries(kTexts).flatMap(([name, text]) => ['--set', `${name}=${text}`]);
+  execFileSync(renderWindow, [png, '--places', places, ...texts], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
   });
   return { png, places: JSON.parse(readFileSync(places, 'utf8')) };
@@ -90,13 +94,18 @@ test('every control stands where the Qt window puts it, and looks as it does', a
   assert.deepEqual(wrong, []);
 
   // The whole window beside the Qt window's picture, pixel by pixel.
+  await page.evaluate((texts) => {
+    for (const [name, text] of Object.entries(texts)) document.getElementById(name).value = text;
+  }, kTexts);
   const shot = path.join(outputDir, 'page-ratio1.png');
   await page.screenshot({ path: shot });
   const { differing, width, height } =
     await comparePngs(qt.png, shot, path.join(outputDir, 'page-ratio1-diff.png'));
   t.diagnostic(`${differing} of ${width}x${height} pixels differ from lagoral-render-window's`);
-  // Only the odd half pixel where a caption's width leaves one: centred "Calcular".
-  assert.ok(differing < 400, `${differing} pixels differ`);
+  // Only where a caption's width leaves half a pixel to centre it on: the
+  // browser draws "Calcular" (38 pixels in a 75-pixel button) half a pixel
+  // to the left of the desktop's, smoothed.
+  assert.ok(differing < 250, `${differing} pixels differ`);
 
   const sharp = await browser.newPage();
   await sharp.setViewport({ width: 693, height: 560, deviceScaleFactor: 2 });
