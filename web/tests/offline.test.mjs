@@ -40,3 +40,21 @@ test('offline after one visit: opens and calculates', async () => {
   assert.deepEqual([stored.storage, stored.databases], [0, 0]);
   await page.close();
 });
+
+test('installable: a manifest with the app\'s name, standalone, and icons that load', async () => {
+  const page = await openWindow(browser, site.origin);
+  const manifest = await page.evaluate(async () => {
+    const href = document.querySelector('link[rel=manifest]').href;
+    const json = await (await fetch(href)).json();
+    const icons = await Promise.all(json.icons.map(async (icon) => {
+      const image = new Image();
+      image.src = new URL(icon.src, href);
+      await image.decode();
+      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
+    }));
+    return { name: json.name, display: json.display, start: json.start_url, icons };
+  });
+  assert.deepEqual([manifest.name, manifest.display, manifest.start], ['Lagoral', 'standalone', './']);
+  for (const size of ['192x192', '512x512']) assert.ok(manifest.icons.includes(`${size} ${size}`), size);
+  await page.close();
+});

@@ -160,6 +160,9 @@ test('Tab walks the window from the hidden Button1, round and back', async () =>
 
 test('screen readers get the desktop window\'s names', async () => {
   const page = await openWindow(browser, site.origin);
+  // The document's title is the window's caption, its runs of spaces kept.
+  assert.equal(await page.$eval('title', (e) => e.textContent),
+    'Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com');
   const spoken = async (selector) => {
     const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
     return [node?.role ?? '', node?.name ?? '', node?.description ?? ''];
