@@ -13,6 +13,7 @@
 #include "lagoral/layout/form1_properties.h"
 #include "screen_scaling.h"
 #include "text.h"
+#include "wheel_scrolling.h"
 #include "window_font.h"
 
 namespace lagoral::win32 {
@@ -53,7 +54,7 @@ LRESULT KeepCreateParam(HWND window, LPARAM lParam) {
 }
 
 // Panels: a raised bevel one pixel wide just inside, the face colour within.
-// Their children's notices go to the form.
+// Their children's notices go to the form, and so does the wheel.
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
@@ -76,6 +77,8 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
       return ::SendMessageW(::GetAncestor(window, GA_ROOT), message, wParam, lParam);
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
@@ -266,8 +269,10 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
                                         place.left, place.top, place.right - place.left, height,
                                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(++id)),
                                         instance, control.get());
-    if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button)
+    if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button) {
       ::SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+      PassWheelToWindow(control->window);
+    }
     // Windowed siblings stack in creation order, each above the ones before
     // (Windows puts a new child at the bottom); labels and pictures lie
     // beneath the windowed controls of their parent.
@@ -484,6 +489,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, wParam); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, wParam); return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
+      const WheelScroll wheel = wheel_.Take(message, wParam);
+      for (int i = 0; i < wheel.count; ++i) Scroll(wheel.bar, wheel.request);
+      return 0;
+    }
     case WM_DESTROY: ::PostQuitMessage(0); return 0;
   }
   return ::DefWindowProcW(window_, message, wParam, lParam);

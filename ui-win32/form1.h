@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lagoral/layout/control_row.h"
+#include "wheel_scrolling.h"
 
 namespace lagoral::win32 {
 
@@ -61,6 +62,7 @@ private:
   SIZE extent_{};     // the area the controls occupy
   POINT scrolled_{};  // how far the controls are scrolled
   bool updatingScrollBars_ = false;
+  WheelScrolling wheel_;
 };
 
 }  // namespace lagoral::win32

@@ -58,6 +58,12 @@ HWND WaitFor(Find find) {
   return nullptr;
 }
 
+// Whether done() comes true within the same wait.
+template <class Done>
+bool WaitUntil(Done done) {
+  return WaitFor([&] { return done() ? ::GetDesktopWindow() : HWND{}; }) != nullptr;
+}
+
 // The first visible message box of a thread, or nullptr.
 HWND MessageBoxOf(DWORD thread) {
   HWND found = nullptr;
@@ -176,6 +182,14 @@ protected:
              ::GetGUIThreadInfo(thread_, &info);
              return info.hwndActive == form_ ? form_ : HWND{};
            }) != nullptr;
+  }
+  // Where a control is in the form's client area.
+  static POINT PlaceInForm(const char* name) {
+    RECT r;
+    ::GetWindowRect(Control(name), &r);
+    POINT p{r.left, r.top};
+    ::ScreenToClient(form_, &p);
+    return p;
   }
   static std::string NameOf(HWND window) {
     for (const auto& [name, w] : controls_)
@@ -476,6 +490,87 @@ TEST_F(LagoralWindow, TaskbarEntryIsTheApplicationWindowWithTheTitle) {
   ASSERT_TRUE(::SetForegroundWindow(entry));
   ::Sleep(200);
   EXPECT_TRUE(FormBecomesActive());
+}
+
+// The mouse wheel scrolls a window too small for its controls, as a Windows
+// window scrolls: a notch by the lines the mouse settings give, a line being
+// what a click on the scroll bar's arrow scrolls; with Shift, or tilted,
+// sideways. Over an edit box it scrolls the window holding the box.
+TEST_F(LagoralWindow, WheelScrollsTheWindowAndMovesItsControls) {
+  UINT lines = 0, characters = 0;
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0));
+  ASSERT_TRUE(lines > 0 && lines < 10 && characters > 0 && characters < 10);
+  // Both scroll bars, with room to scroll a few notches either way: on a
+  // screen of 144 dpi the window has them as it opens; else it is made smaller.
+  RECT before;
+  ::GetWindowRect(form_, &before);
+  const auto bars = [] {
+    const LONG style = ::GetWindowLongW(form_, GWL_STYLE);
+    return (style & WS_VSCROLL) && (style & WS_HSCROLL);
+  };
+  if (!bars())
+    ::SetWindowPos(form_, nullptr, 0, 0, 360, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(bars());
+  const POINT start = PlaceInForm("edt1");
+
+  // One line each way, by the arrows.
+  ::SendMessageW(form_, WM_VSCROLL, SB_LINEDOWN, 0);
+  ::SendMessageW(form_, WM_HSCROLL, SB_LINEDOWN, 0);
+  const POINT arrowed = PlaceInForm("edt1");
+  const LONG line = start.y - arrowed.y, column = start.x - arrowed.x;
+  ASSERT_GT(line, 0);
+  ASSERT_GT(column, 0);
+  const auto moved = [&] {
+    const POINT now = PlaceInForm("edt1");
+    return POINT{arrowed.x - now.x, arrowed.y - now.y};
+  };
+
+  // The wheel as the mouse turns it, over the edit box with the focus.
+  Click("btnlimpar");
+  ASSERT_EQ(NameOf(Focus()), "edt1");
+  RECT box;
+  ::GetWindowRect(Control("edt1"), &box);
+  ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  ::SetForegroundWindow(form_);
+  INPUT turn{};
+  turn.type = INPUT_MOUSE;
+  turn.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  turn.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);  // towards the user: down
+  ASSERT_EQ(::SendInput(1, &turn, sizeof turn), 1u);
+  // Its lines are scrolled one by one, the window moving with each.
+  WaitUntil([&] { return moved().y == static_cast<LONG>(lines) * line; });
+  EXPECT_EQ(moved().y, static_cast<LONG>(lines) * line);
+  EXPECT_EQ(moved().x, 0);
+
+  // As messages, to the box and to the window.
+  const auto wheel = [](const char* name, UINT message, WORD keys, int delta) {
+    ::SendMessageW(name != nullptr ? Control(name) : form_, message,
+                   MAKEWPARAM(keys, static_cast<WORD>(static_cast<short>(delta))), 0);
+  };
+  wheel("edt1", WM_MOUSEWHEEL, 0, WHEEL_DELTA);  // forward: back up
+  EXPECT_EQ(moved().y, 0);
+  for (int i = 0; i < 3; ++i) wheel("edt2", WM_MOUSEWHEEL, 0, -WHEEL_DELTA / 3);  // a fine wheel
+  EXPECT_EQ(moved().y, static_cast<LONG>(lines) * line);
+  wheel(nullptr, WM_MOUSEWHEEL, 0, WHEEL_DELTA);
+  EXPECT_EQ(moved().y, 0);
+  wheel("edt1", WM_MOUSEWHEEL, MK_SHIFT, -WHEEL_DELTA);  // Shift: to the right
+  EXPECT_EQ(moved().x, static_cast<LONG>(characters) * column);
+  wheel(nullptr, WM_MOUSEHWHEEL, 0, -WHEEL_DELTA);  // tilted left
+  EXPECT_EQ(moved().x, 0);
+  wheel("edt1", WM_MOUSEHWHEEL, 0, WHEEL_DELTA);  // tilted right
+  EXPECT_EQ(moved().x, static_cast<LONG>(characters) * column);
+  wheel(nullptr, WM_MOUSEWHEEL, MK_CONTROL, -WHEEL_DELTA);  // Ctrl: no scroll
+  EXPECT_EQ(moved().y, 0);
+  EXPECT_EQ(moved().x, static_cast<LONG>(characters) * column);
+
+  // Back to the top-left, and the window as it was.
+  ::SendMessageW(form_, WM_VSCROLL, SB_TOP, 0);
+  ::SendMessageW(form_, WM_HSCROLL, SB_TOP, 0);
+  EXPECT_EQ(PlaceInForm("edt1").x, start.x);
+  EXPECT_EQ(PlaceInForm("edt1").y, start.y);
+  ::SetWindowPos(form_, nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
