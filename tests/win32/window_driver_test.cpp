@@ -5,10 +5,13 @@
 // file to save the window into.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <uxtheme.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +128,36 @@ std::vector<std::uint32_t> IconDrawnHere(const wchar_t* name, std::uint32_t back
   ::DeleteDC(memory);
   ::ReleaseDC(nullptr, screen);
   return pixels;
+}
+
+// A system colour as "#RRGGBB".
+std::string Hex(std::uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+  return text;
+}
+std::string SystemColour(int index) {
+  const COLORREF c = ::GetSysColor(index);
+  return Hex(static_cast<std::uint32_t>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c));
+}
+
+// The two outer rings of a control's frame as the screen shows them, at the
+// middle of each side: top (outer, inner), left, bottom, right.
+using Rings = std::array<std::string, 8>;
+Rings RingsOnScreen(HWND control) {
+  RECT r;
+  ::GetWindowRect(control, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const lagoral::test::Dib copy(width, height, 32);
+  const HDC screen = ::GetDC(nullptr);
+  ::BitBlt(copy.dc(), 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  ::ReleaseDC(nullptr, screen);
+  ::GdiFlush();
+  const int x = width / 2, y = height / 2;
+  return {Hex(copy.pixel(x, 0)),          Hex(copy.pixel(x, 1)),
+          Hex(copy.pixel(0, y)),          Hex(copy.pixel(1, y)),
+          Hex(copy.pixel(x, height - 1)), Hex(copy.pixel(x, height - 2)),
+          Hex(copy.pixel(width - 1, y)),  Hex(copy.pixel(width - 2, y))};
 }
 
 class LagoralWindow : public ::testing::Test {
@@ -442,6 +475,31 @@ TEST_F(LagoralWindow, Screenshot) {
   std::fwrite(&shot.header(), sizeof shot.header(), 1, out);
   std::fwrite(shot.bits(), 1, size, out);
   std::fclose(out);
+}
+
+// The classic 3-D window throughout, as its panels are, also where the system
+// draws its controls in a visual style (Wine's own theme is on by default):
+// edit boxes sunken two pixels deep, buttons raised, in the system's 3-D colours.
+TEST_F(LagoralWindow, EditBoxesSunkenAndButtonsRaisedInTheSystems3DColours) {
+  EXPECT_TRUE(::IsThemeActive()) << "no visual style: flat controls could not show here";
+  const Rings sunken{SystemColour(COLOR_BTNSHADOW),    SystemColour(COLOR_3DDKSHADOW),
+                     SystemColour(COLOR_BTNSHADOW),    SystemColour(COLOR_3DDKSHADOW),
+                     SystemColour(COLOR_BTNHIGHLIGHT), SystemColour(COLOR_3DLIGHT),
+                     SystemColour(COLOR_BTNHIGHLIGHT), SystemColour(COLOR_3DLIGHT)};
+  const Rings raised{SystemColour(COLOR_BTNHIGHLIGHT), SystemColour(COLOR_3DLIGHT),
+                     SystemColour(COLOR_BTNHIGHLIGHT), SystemColour(COLOR_3DLIGHT),
+                     SystemColour(COLOR_3DDKSHADOW),   SystemColour(COLOR_BTNSHADOW),
+                     SystemColour(COLOR_3DDKSHADOW),   SystemColour(COLOR_BTNSHADOW)};
+  // A focused button wears a black frame around its bevel: the other one.
+  const char* button = NameOf(Focus()) == "btncalc" ? "btnlimpar" : "btncalc";
+  ::RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (const char* name : {"edt1", "edtresul1", button}) {
+    const bool isButton = ::lstrcmpiW(ClassOf(Control(name)).c_str(), L"Button") == 0;
+    const Rings& expected = isButton ? raised : sunken;
+    // The screen shows the painting a moment after it is done.
+    WaitUntil([&] { return RingsOnScreen(Control(name)) == expected; });
+    EXPECT_EQ(RingsOnScreen(Control(name)), expected) << name;
+  }
 }
 
 // Windows gives a taskbar entry to every visible top-level window that is
