@@ -100,7 +100,7 @@ async function visit(file) {
   return { ...times, calcular, loaded };
 }
 
-const page = { painted: [], ready: [], calcular: [] };
+const page = { painted: [], ready: [], readyAfterPaint: [], calcular: [] };
 const floor = { painted: [] };
 let loaded = [];
 await visit('index.html');  // the first start of the browser is no one's
@@ -110,6 +110,7 @@ for (let i = 0; i < rounds; i++) {
   const p = await visit('index.html');
   page.painted.push(p.painted);
   page.ready.push(p.ready);
+  page.readyAfterPaint.push(p.ready - p.painted);
   if (p.calcular.boxes !== 28) throw new Error(`${p.calcular.boxes} boxes written`);
   page.calcular.push(p.calcular.toPaint);
   loaded = p.loaded;
@@ -130,5 +131,6 @@ console.log(`floor (no script):   painted      ${figure(floor.painted)}`);
 console.log(`page:                painted      ${figure(page.painted)}`);
 console.log(`page:                ready        ${figure(page.ready)}`);
 console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
+console.log(`ready after its own paint:        ${figure(page.readyAfterPaint)}`);
 console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
 console.log(`loaded: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(gzipped / 1024).toFixed(1)} KB gzipped`);

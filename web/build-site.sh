@@ -33,7 +33,6 @@ cmake --build "$native" --target lagoral-generate-page >/dev/null
 
 rm -rf "$site"
 mkdir -p "$site"
-"$native/web/lagoral-generate-page" "$site" "$source_dir/resources"
 cp "$source_dir/web/lagoral.css" "$source_dir/web/lagoral.mjs" "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"
@@ -43,7 +42,9 @@ mkdir "$site/icons.tmp"
 "$python" "$source_dir/resources/draw_pictures.py" --out "$site/icons.tmp" --icon-png 192 512 >/dev/null
 mv "$site/icons.tmp/lagoral-icon-192.png" "$site/icons.tmp/lagoral-icon-512.png" "$site/"
 rm -rf "$site/icons.tmp"
-"$python" "$source_dir/web/pixel_font.py" "$font" "$site/window-font.woff"
+"$python" "$source_dir/web/pixel_font.py" "$font" "$site/window-font.woff" "$site/advances.tmp"
+"$native/web/lagoral-generate-page" "$site" "$source_dir/resources" "$site/advances.tmp"
+rm "$site/advances.tmp"
 cp "$source_dir/resources/fonts/LGPL-2.1.txt" "$site/window-font.LGPL-2.1.txt"
 cp "$source_dir/web/window-font.README.md" "$site/window-font.README.md"
 

@@ -1,7 +1,7 @@
 // Writes the window as a web page from the layout table, so that the whole
 // window is on the screen before any script runs:
 //
-//   lagoral-generate-page OUT_DIR PICTURES_DIR
+//   lagoral-generate-page OUT_DIR PICTURES_DIR [ADVANCES.txt]
 //
 // OUT_DIR/index.html   the page: every control an element whose id is its name
 // OUT_DIR/floor.html   the same markup with no script (the start-up bench's floor)
@@ -10,7 +10,10 @@
 //
 // PICTURES_DIR holds the pictures' bitmaps (<picture>.bmp), whose natural
 // sizes the page needs: a picture shows its bitmap uncut and unscaled from
-// its top-left corner, cut off at the control's edges.
+// its top-left corner, cut off at the control's edges. ADVANCES.txt, the
+// window face's advance widths (web/pixel_font.py), lets button captions
+// start on the pixel where the desktop's do; without it they are centred by
+// the browser, half a pixel off where a caption's width leaves one.
 
 #include <algorithm>
 #include <cstdio>
@@ -141,11 +144,40 @@ bool ReadBitmapSize(const std::string& path, PictureSize& size) {
   return size.width > 0 && size.height > 0;
 }
 
+// The window face's advance width of each character, in pixels.
+using Advances = std::map<char32_t, int>;
+
+bool ReadAdvances(const std::string& path, Advances& advances) {
+  std::ifstream file(path);
+  unsigned long code = 0;
+  int advance = 0;
+  while (file >> code >> advance) advances[static_cast<char32_t>(code)] = advance;
+  return file.eof() && !advances.empty();
+}
+
+// The width of a UTF-8 text in the window face, or -1 where a character is
+// not in it.
+int TextWidth(std::string_view text, const Advances& advances) {
+  int width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length && i + k < text.size(); ++k)
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    const auto found = advances.find(code);
+    if (found == advances.end()) return -1;
+    width += found->second;
+  }
+  return width;
+}
+
 class PageWriter {
 public:
   PageWriter(std::map<std::string_view, ScreenReaderText> texts,
-             std::map<std::string_view, PictureSize> pictures)
-      : texts_(std::move(texts)), pictures_(std::move(pictures)) {}
+             std::map<std::string_view, PictureSize> pictures, Advances advances)
+      : texts_(std::move(texts)), pictures_(std::move(pictures)), advances_(std::move(advances)) {}
 
   std::string page(bool withScript) const {
     std::ostringstream out;
@@ -204,6 +236,13 @@ public:
       }
       // Windowed siblings stack in creation order, above the labels and pictures.
       if (r.tabOrder >= 0) out << ";z-index:" << ++windowedRank[r.parent];
+      // A caption centred as the desktop centres it: an odd pixel to the left.
+      if (r.kind == ControlKind::Button && !advances_.empty()) {
+        const int width = TextWidth(r.text, advances_);
+        if (width >= 0 && width <= r.place.width)
+          out << ";text-align:left;text-indent:calc(" << (r.place.width - width) / 2
+              << " * var(--u))";
+      }
       out << "}\n";
       if (r.kind == ControlKind::Image) {
         const PictureSize& size = pictures_.at(r.picture);
@@ -357,6 +396,7 @@ private:
 
   std::map<std::string_view, ScreenReaderText> texts_;
   std::map<std::string_view, PictureSize> pictures_;
+  Advances advances_;
 };
 
 bool WriteFile(const std::string& path, const std::string& content) {
@@ -373,11 +413,16 @@ bool WriteFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: lagoral-generate-page OUT_DIR PICTURES_DIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: lagoral-generate-page OUT_DIR PICTURES_DIR [ADVANCES.txt]\n");
     return 2;
   }
   const std::string outDir = argv[1], picturesDir = argv[2];
+  Advances advances;
+  if (argc == 4 && !ReadAdvances(argv[3], advances)) {
+    std::fprintf(stderr, "cannot read the advance widths %s\n", argv[3]);
+    return 1;
+  }
 
   std::map<std::string_view, PictureSize> pictures;
   for (const ControlRow& row : kForm1Controls) {
@@ -394,7 +439,7 @@ int main(int argc, char* argv[]) {
   for (ScreenReaderText& text : lagoral::layout::Form1ScreenReaderTexts())
     texts.emplace(text.control, std::move(text));
 
-  const PageWriter writer(std::move(texts), std::move(pictures));
+  const PageWriter writer(std::move(texts), std::move(pictures), std::move(advances));
   const bool written = WriteFile(outDir + "/index.html", writer.page(true)) &&
                        WriteFile(outDir + "/floor.html", writer.page(false)) &&
                        WriteFile(outDir + "/layout.css", writer.styles()) &&

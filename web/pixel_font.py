@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Turns the window's bitmap face into an outline font whose outlines are its pixels.
 
-    web/pixel_font.py BITMAP.ttf OUT.woff
+    web/pixel_font.py BITMAP.ttf OUT.woff [ADVANCES.txt]
 
 Browsers draw only outline glyphs, and the bitmap-only TrueType of the window
 face has none. This takes the strike drawn for a 13-pixel line (character
 height 11, the window font's) and gives every glyph one square per pixel, so
 that at a font size of 11 CSS pixels each square is one pixel, on the pixel
 grid, and every text is as wide as on the desktop. Scaled, the squares stay
-sharp squares. Advance widths are the strike's own. Needs fontTools
+sharp squares. Advance widths are the strike's own; ADVANCES.txt lists them
+in pixels, one "CODEPOINT ADVANCE" line per character (decimal), for the
+page's generator to place captions as the desktop does. Needs fontTools
 (Debian: python3-fonttools).
 """
 import sys
@@ -88,8 +90,8 @@ def outline(rows, metrics):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit('usage: pixel_font.py BITMAP.ttf OUT.woff')
+    if len(sys.argv) not in (3, 4):
+        sys.exit('usage: pixel_font.py BITMAP.ttf OUT.woff [ADVANCES.txt]')
     source = TTFont(sys.argv[1])
     index, strike = strike_for_line(source)
     shared = shared_metrics(strike)
@@ -128,6 +130,10 @@ def main():
     builder.setupPost()
     builder.font.flavor = 'woff'
     builder.save(sys.argv[2])
+    if len(sys.argv) == 4:
+        with open(sys.argv[3], 'w', encoding='ascii') as out:
+            for code, name in sorted(source['cmap'].getBestCmap().items()):
+                out.write('%d %d\n' % (code, advances[name][0] // PIXEL))
 
 
 if __name__ == '__main__':

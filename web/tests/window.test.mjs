@@ -102,10 +102,8 @@ test('every control stands where the Qt window puts it, and looks as it does', a
   const { differing, width, height } =
     await comparePngs(qt.png, shot, path.join(outputDir, 'page-ratio1-diff.png'));
   t.diagnostic(`${differing} of ${width}x${height} pixels differ from lagoral-render-window's`);
-  // Only where a caption's width leaves half a pixel to centre it on: the
-  // browser draws "Calcular" (38 pixels in a 75-pixel button) half a pixel
-  // to the left of the desktop's, smoothed.
-  assert.ok(differing < 250, `${differing} pixels differ`);
+  // Same face, same places, same colours, same bevels: the same pixels.
+  assert.equal(differing, 0, `${differing} pixels differ (in red: page-ratio1-diff.png)`);
 
   const sharp = await browser.newPage();
   await sharp.setViewport({ width: 693, height: 560, deviceScaleFactor: 2 });
