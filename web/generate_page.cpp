@@ -259,7 +259,7 @@ public:
         << "#" << kForm1.name
         << ">.p{position:relative;left:auto;top:auto;flex:none;width:100%;"
            "--u:calc(100cqw / var(--w))}\n"
-        << "#" << kForm1.name << ">.btn{left:0;top:0}\n"
+        << "#" << kForm1.name << ">.btn{left:auto;top:auto}\n"
         << "}\n";
     return out.str();
   }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchBrowser, outputDir, serveSite } from './support.mjs';
+import { launchBrowser, outputDir, seenOver, serveSite } from './support.mjs';
 
 let site, browser;
 before(async () => {
@@ -52,6 +52,7 @@ test('a 390 x 844 phone: one column, no sideways scrolling, readable, tappable',
     if (i > 0) assert.ok(p.top >= layout.panels[i - 1].bottom, p.id);
   }
   assert.ok(layout.scrollWidth <= layout.width, `scroll width ${layout.scrollWidth}`);
+  assert.ok(!(await seenOver(page, 'Button1')).includes('Button1'), 'Button1 is seen');
   const narrowest = layout.panels[0].right - layout.panels[0].left;
   const wider = new Set(layout.panels.filter((p) => p.design > narrowest).map((p) => p.id));
   assert.deepEqual([...wider], ['Panel2']);

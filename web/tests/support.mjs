@@ -111,3 +111,12 @@ export async function typeInto(page, name, text) {
 
 export const boxTexts = (page) => page.evaluate(() =>
   Object.fromEntries([...document.querySelectorAll('input')].map((e) => [e.id, e.value])));
+
+// The controls seen at the corners and the middle of a control's rectangle
+// (just inside it), topmost first: a covered control is not among them.
+export const seenOver = (page, name) => page.evaluate((id) => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  const points = [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
+    [r.right - 1, r.bottom - 1], [(r.left + r.right) / 2, (r.top + r.bottom) / 2]];
+  return [...new Set(points.map(([x, y]) => document.elementFromPoint(x, y)?.closest('[id]')?.id))];
+}, name);

@@ -8,7 +8,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchBrowser, openWindow, outputDir, renderWindow, serveSite, tabOrder } from './support.mjs';
+import { launchBrowser, openWindow, outputDir, renderWindow, seenOver, serveSite, tabOrder } from './support.mjs';
 
 let site, browser;
 before(async () => {
@@ -92,6 +92,8 @@ test('every control stands where the Qt window puts it, and looks as it does', a
   const wrong = names.filter((n) => JSON.stringify(placed[n]) !== JSON.stringify(qt.places[n]))
     .map((n) => `${n}: page ${JSON.stringify(placed[n])}, Qt ${JSON.stringify(qt.places[n])}`);
   assert.deepEqual(wrong, []);
+  // Button1 lies under Panel2, never seen, never clicked.
+  assert.ok(!(await seenOver(page, 'Button1')).includes('Button1'));
 
   // The whole window beside the Qt window's picture, pixel by pixel.
   await page.evaluate((texts) => {
