@@ -29,18 +29,18 @@ TEST(WheelScrolling, NotchesAndFinerTurnsMakeTheLinesSet) {
     UINT linesPerNotch;
     int lines;
   } cases[] = {
-      {{WHEEL_DELTA}, 3, -3},                  // forward: up
-      {{-WHEEL_DELTA}, 3, 3},                  // back: down
-      {{-2 * WHEEL_DELTA}, 3, 6},              // two notches at once
-      {{-WHEEL_DELTA}, 1, 1},                  // the lines the user set
-      {{-WHEEL_DELTA}, 7, 7},                  // a count that does not divide a notch
-      {{-40, -40, -40}, 3, 3},                 // a fine wheel: a line each third of a notch
-      {{-30, -30, -30}, 3, 2},                 // ... and a part kept for the next turn
-      {{-30, -30, -30, -30}, 3, 3},            // which comes
-      {{-60, 120}, 1, -1},                     // turned back: the part left goes
-      {{-60, -60, 60}, 1, 1},                  // a whole line made stays made
-      {{-WHEEL_DELTA}, 0, 0},                  // set not to scroll
-      {{-WHEEL_DELTA}, 100000, 100},           // no more than the settings offer
+      {{WHEEL_DELTA}, 3, -3},         // forward: up
+      {{-WHEEL_DELTA}, 3, 3},         // back: down
+      {{-2 * WHEEL_DELTA}, 3, 6},     // two notches at once
+      {{-WHEEL_DELTA}, 1, 1},         // the lines the user set
+      {{-WHEEL_DELTA}, 7, 7},         // a count that does not divide a notch
+      {{-40, -40, -40}, 3, 3},        // a fine wheel: a line each third of a notch
+      {{-30, -30, -30}, 3, 2},        // ... and a part kept for the next turn
+      {{-30, -30, -30, -30}, 3, 3},   // which comes
+      {{-60, 120}, 1, -1},            // turned back: the part left goes
+      {{-60, -60, 60}, 1, 1},         // a whole line made stays made
+      {{-WHEEL_DELTA}, 0, 0},         // set not to scroll
+      {{-WHEEL_DELTA}, 100000, 100},  // no more than the settings offer
       {{-WHEEL_DELTA, WHEEL_DELTA}, 3, 0},
   };
   for (const auto& c : cases) {
@@ -92,8 +92,7 @@ TEST(WheelScrolling, ShiftAndTiltScrollSidewaysControlDoesNot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.message << " " << c.keys << " " << c.delta);
     WheelScrolling wheel;
-    const WheelScroll s =
-        wheel.Take(c.message, MAKEWPARAM(c.keys, static_cast<WORD>(c.delta)));
+    const WheelScroll s = wheel.Take(c.message, MAKEWPARAM(c.keys, static_cast<WORD>(c.delta)));
     EXPECT_EQ(s.bar, c.bar);
     EXPECT_EQ(s.request, c.request);
     EXPECT_EQ(s.count, static_cast<int>(c.bar == SB_VERT ? lines : characters));
