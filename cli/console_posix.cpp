@@ -1,5 +1,5 @@
 // On POSIX systems the arguments are the bytes given and streams do no
-// translation: nothing to prepare.
+// translation: nothing to prepare, and the bytes go as they are.
 
 #include "console.h"
 
@@ -10,5 +10,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void PrepareConsole() {}
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
 
 }  // namespace lagoral::cli

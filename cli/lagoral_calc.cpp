@@ -37,8 +37,8 @@ constexpr std::string_view kUsage =
 int outputError = 0;
 
 void Write(std::FILE* stream, std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout &&
-      outputError == 0)
+  errno = 0;
+  if (!cli::WriteText(stream, text) && stream == stdout && outputError == 0)
     outputError = errno != 0 ? errno : EIO;
 }
 
