@@ -51,6 +51,17 @@ for (const [lang, locale, mark] of [['pt_BR.UTF-8', 'pt-BR', ','], ['en_US.UTF-8
   });
 }
 
+test('a change of the browser\'s language applies from the next "Calcular"', async () => {
+  const browser = await launchBrowser({ lang: 'pt_BR.UTF-8' });
+  const page = await openWindow(browser, site.origin);
+  const client = await page.createCDPSession();
+  await client.send('Emulation.setLocaleOverride', { locale: 'en-US' });
+  await page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
+  await calculate(page, '80.5', '35.2', '45.7');
+  assert.equal(await page.$eval('#edtresul1', (e) => e.value), exampleTank('kTank80x35x45', '.').edtresul1);
+  await browser.close();
+});
+
 describe('errors and "Limpar"', () => {
   let browser, page;
   before(async () => {
