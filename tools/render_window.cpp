@@ -1,12 +1,15 @@
 // Renders the main window to a PNG without a display, as it looks when it opens
 // (client area, no frame).
 //
-//   lagoral-render-window OUTPUT.png [--dpi N] [--set NAME=TEXT ...] [--places FILE.json]
+//   lagoral-render-window OUTPUT.png [--dpi N] [--whole] [--set NAME=TEXT ...]
+//                         [--places FILE.json]
 //
-// --dpi lays the window out for another logical resolution; --set types TEXT
-// into the edit box NAME first (e.g. --set edt1=60); --places writes where
-// every control stands, as the window has placed it: one JSON object, each
-// control's name to [left, top, width, height] in pixels of the client area.
+// --dpi lays the window out for another logical resolution; --whole draws
+// the whole client area, also what lies past the window's edges at high
+// resolutions; --set types TEXT into the edit box NAME first (e.g. --set
+// edt1=60); --places writes where every control stands, as the window has
+// placed it: one JSON object, each control's name to [left, top, width,
+// height] in pixels of the client area.
 
 #include <QApplication>
 #include <QByteArray>
@@ -28,7 +31,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: lagoral-render-window OUTPUT.png [--dpi N] [--set NAME=TEXT ...] "
+               "usage: lagoral-render-window OUTPUT.png [--dpi N] [--whole] [--set NAME=TEXT ...] "
                "[--places FILE.json]\n");
   return 2;
 }
@@ -77,11 +80,14 @@ int main(int argc, char* argv[]) {
   const char* output = nullptr;
   const char* places = nullptr;
   int dpi = 0;
+  bool whole = false;
   std::vector<std::pair<std::string, std::string>> texts;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dpi") == 0 && i + 1 < argc) {
       dpi = std::atoi(argv[++i]);
       if (dpi <= 0) return Usage();
+    } else if (std::strcmp(argv[i], "--whole") == 0) {
+      whole = true;
     } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
       const std::string assignment = argv[++i];
       const auto eq = assignment.find('=');
@@ -112,7 +118,8 @@ int main(int argc, char* argv[]) {
   }
   form.show();
   QApplication::processEvents();  // let the window take its final size
-  if (!form.grab().save(QString::fromLocal8Bit(output), "PNG")) {
+  const QPixmap picture = whole ? form.clientArea()->grab() : form.grab();
+  if (!picture.save(QString::fromLocal8Bit(output), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", output);
     return 1;
   }
