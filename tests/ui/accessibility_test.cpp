@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "form1_fixture.h"
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/glass_table.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -205,6 +208,71 @@ TEST_F(AccessibilityTest, LabelsAreHeldByTheirPanelsAtTheirPlaces) {
 
   form().hide();
   EXPECT_TRUE(Interface("Label27")->state().invisible);
+}
+
+// The numbers written in a text: "1.0", "60", "2002".
+QStringList Numbers(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
+  QStringList numbers;
+  for (const QRegularExpressionMatch& m : number.globalMatch(text)) numbers << m.captured();
+  return numbers;
+}
+
+QString LabelTexts(const QWidget* parent) {
+  QStringList texts;
+  for (const QObject* child : parent->children())
+    if (const auto* label = qobject_cast<const TLabel*>(child)) texts << label->text();
+  return texts.join(u'\n');
+}
+
+// A number a screen reader speaks is one the keeper sees: in a label's own
+// text (a glass-table cell also by its row's and column's headings), among
+// the labels of a panel, or of the panel a box lies in, in a button's
+// caption, in the window's caption. Sighted and blind keepers are told the
+// same figures.
+TEST_F(AccessibilityTest, EveryNumberSpokenIsShown) {
+  std::map<std::string_view, QStringList> headings;
+  for (std::size_t r = 0; r < layout::kGlassTable.rows.size(); ++r) {
+    for (std::size_t c = 0; c < layout::kGlassTable.columns.size(); ++c) {
+      headings[layout::kGlassTable.cells[r][c]] = {
+          Control<TLabel>(layout::kGlassTable.rows[r].heading.data())->text(),
+          Control<TLabel>(layout::kGlassTable.columns[c].heading.data())->text()};
+    }
+  }
+  QStringList unseen;
+  const auto check = [&](QObject* control, const QString& seen) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(i, nullptr) << control->objectName().toStdString();
+    const QString spoken = i->text(QAccessible::Name) + " / " + i->text(QAccessible::Description);
+    const QStringList shown = Numbers(seen);
+    for (const QString& number : Numbers(spoken)) {
+      if (!shown.contains(number))
+        unseen << control->objectName() + ": " + number + " in \"" + spoken + "\"";
+    }
+  };
+  for (const layout::ControlRow& row : layout::kForm1Controls) {
+    QObject* control = Control<QObject>(std::string(row.name).c_str());
+    ASSERT_NE(control, nullptr);
+    switch (row.kind) {
+      case layout::ControlKind::Label: {
+        const auto* label = static_cast<TLabel*>(control);
+        check(control, label->text() + u'\n' + headings[row.name].join(u'\n'));
+        break;
+      }
+      case layout::ControlKind::Panel:
+        check(control, LabelTexts(static_cast<QWidget*>(control)));
+        break;
+      case layout::ControlKind::Edit:
+        check(control, LabelTexts(static_cast<QWidget*>(control)->parentWidget()));
+        break;
+      case layout::ControlKind::Button:
+        check(control, static_cast<TButton*>(control)->text());
+        break;
+      case layout::ControlKind::Image: check(control, QString()); break;
+    }
+  }
+  check(&form(), form().windowTitle());
+  EXPECT_TRUE(unseen.isEmpty()) << "spoken but not shown:\n" << unseen.join(u'\n').toStdString();
 }
 
 }  // namespace
