@@ -109,13 +109,29 @@ TEST(ScreenScaling, ControlsFollowTheRuleOnEveryScreen) {
   }
 }
 
+// Every resolution a keeper's screen may have: each whole number of pixels
+// per inch from 72 to 240, and the scaled desktops.
+std::vector<Screen> EveryResolution() {
+  std::vector<Screen> screens;
+  for (int pixelsPerInch = 72; pixelsPerInch <= 240; ++pixelsPerInch)
+    screens.push_back({pixelsPerInch, 1});
+  for (const Screen& screen : kScreens)
+    if (screen.devicePixelRatio != 1) screens.push_back(screen);
+  return screens;
+}
+
 // Pixels that differ from the label's fill (its top-left pixel).
 QRect InkBounds(const QImage& image) {
   const QRgb fill = image.pixel(0, 0);
   QRect ink;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != fill) ink |= QRect(x, y, 1, 1);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = 0, right = image.width() - 1;
+    while (left <= right && line[left] == fill) ++left;
+    if (left > right) continue;
+    while (line[right] == fill) --right;
+    ink |= QRect(left, y, right - left + 1, 1);
+  }
   return ink;
 }
 
@@ -130,9 +146,11 @@ QImage Painted(const TLabel* label) {
 
 // Every label painted at its own size shows exactly what it paints with all
 // the room it could want: nothing is cut off and no word goes to a line that
-// is not seen.
+// is not seen. The text's bounds as the font gives them stay inside as well:
+// a glyph may cover the last column of its bounds so thinly that it rounds to
+// nothing here, and show, cut, on another rasteriser.
 TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
-  for (const Screen& screen : kScreens) {
+  for (const Screen& screen : EveryResolution()) {
     TForm1 form(ScreenResolution{screen.pixelsPerInch, screen.devicePixelRatio});
     QStringList cut;
     for (TLabel* label : form.findChildren<TLabel*>()) {
@@ -142,8 +160,15 @@ TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
       const QImage roomy = Painted(label);
       label->resize(size);
       const QRect ink = InkBounds(roomy);
+      const QFontMetrics metrics(label->font());
+      const QString text = label->text();
+      const QString visible = text.left(text.lastIndexOf(QRegularExpression("\\S")) + 1);
+      const int overstrike = label->font().letterSpacing() > 0 ? 1 : 0;
+      const QString name = label->objectName() + " \"" + text + "\"";
       if (!QRect(QPoint(), size).contains(ink) || roomy.copy(QRect(QPoint(), size)) != seen)
-        cut << label->objectName() + " \"" + label->text() + "\"";
+        cut << name + " cut";
+      else if (metrics.boundingRect(visible).right() + overstrike >= size.width())
+        cut << name + " bounds past its edge";
     }
     EXPECT_EQ(cut.join(", ").toStdString(), "") << Name(screen.Resolution());
   }
