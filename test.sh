@@ -4,7 +4,8 @@
 # ones too), the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 # the core and lagoral-calc on the portable arithmetic (sanitizers on) with
 # their texts compared to the x87 build's, the same cross-built for arm64 and
-# run under qemu-user, the arm64 Debian package, the fuzz build with a short fuzzing
+# run under qemu-user, the same as WebAssembly under node, the arm64 Debian
+# package, the fuzz build with a short fuzzing
 # run of the number reader, and the Debian package, built, installed, checked
 # and removed.
 set -euo pipefail
@@ -31,6 +32,12 @@ tests/cli/tsv_batch.sh 1000 -- build/cli/lagoral-calc >build-arm64/batch-x87.txt
 tests/cli/tsv_batch.sh 1000 -- qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/cli/lagoral-calc \
   >build-arm64/batch-arm64.txt
 cmp build-arm64/batch-x87.txt build-arm64/batch-arm64.txt
+
+echo "== WebAssembly: core and lagoral-calc built with emscripten, tests under node (workflow web) =="
+cmake --workflow --preset web
+tests/cli/tsv_batch.sh 1000 -- build/cli/lagoral-calc >build-web/batch-x87.txt
+tests/cli/tsv_batch.sh 1000 -- node build-web/cli/lagoral-calc.js >build-web/batch-web.txt
+cmp build-web/batch-x87.txt build-web/batch-web.txt
 
 echo "== arm64 Debian package: cross-built with the window, checked under qemu-user (workflow arm64-package) =="
 rm -f build-arm64-package/lagoral_*.deb

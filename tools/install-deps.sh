@@ -34,6 +34,7 @@ test_packages=(
   lintian devscripts
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
   crossbuild-essential-arm64 qemu-user libgtest-dev:arm64 qt6-base-dev:arm64
+  emscripten nodejs
 )
 # Packages of another processor (name:arch) come from Debian's multiarch: the
 # architecture is added before the one update.

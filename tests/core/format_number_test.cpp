@@ -169,6 +169,14 @@ std::optional<Decimal> ReadLayout(std::string text, char mark) {
   return ::testing::AssertionFailure() << "exact " << exact << ": got 0." << d.digits << "E" << d.x;
 }
 
+// Whether the C library prints long doubles exactly, as the checks above need.
+// Emscripten's prints them as doubles.
+bool CLibraryPrintsLongDoublesExactly() {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.24Le", 1.0L + Pow2(-60));
+  return std::string(text) == "1.000000000000000000867362e+00";
+}
+
 void ExpectCorrectText(Extended value, char mark) {
   const std::string text = FormatNumber(value);
   SCOPED_TRACE(::testing::Message() << "text " << text);
@@ -180,6 +188,7 @@ void ExpectCorrectText(Extended value, char mark) {
 }
 
 TEST(FormatNumber, MagnitudesBelowTenToTheMinus205StartWithANonZeroDigit) {
+  if (!CLibraryPrintsLongDoublesExactly()) GTEST_SKIP() << "no exact digits to check against";
   DecimalMarkScope scope(',');
   const Extended tiny[] = {
       Pow2(-16000),
@@ -199,6 +208,7 @@ TEST(FormatNumber, MagnitudesBelowTenToTheMinus205StartWithANonZeroDigit) {
 }
 
 TEST(FormatNumber, EveryFiniteValueIsItsFifteenDigitRounding) {
+  if (!CLibraryPrintsLongDoublesExactly()) GTEST_SKIP() << "no exact digits to check against";
   std::mt19937_64 random(1832);
   DecimalMarkScope scope('.');
   for (int i = 0; i < 50000; ++i) {

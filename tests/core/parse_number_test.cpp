@@ -179,7 +179,11 @@ TEST(ParseNumber, IgnoresTheCLibraryLocale) {
   for (const char* name : {"pt_BR.UTF-8", "Portuguese_Brazil.1252"})
     if ((loaded = std::setlocale(LC_ALL, name)) != nullptr) break;
   if (loaded == nullptr) GTEST_SKIP() << "pt_BR.UTF-8 cannot be loaded (LOCPATH?)";
-  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
+  // musl (emscripten's C library) takes any name and keeps ".".
+  if (std::localeconv()->decimal_point[0] != ',') {
+    std::setlocale(LC_ALL, saved.c_str());
+    GTEST_SKIP() << "the C library has no locale with \",\"";
+  }
   {
     DecimalMarkScope scope('.');
     EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));
