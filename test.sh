@@ -4,7 +4,8 @@
 # ones too), the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 # the core and lagoral-calc on the portable arithmetic (sanitizers on) with
 # their texts compared to the x87 build's, the same cross-built for arm64 and
-# run under qemu-user, the same as WebAssembly under node, the arm64 Debian
+# run under qemu-user, the same as WebAssembly under node, the web page built
+# on it and tested in Debian's chromium, the arm64 Debian
 # package, the fuzz build with a short fuzzing
 # run of the number reader, and the Debian package, built, installed, checked
 # and removed.
@@ -38,6 +39,11 @@ cmake --workflow --preset web
 tests/cli/tsv_batch.sh 1000 -- build/cli/lagoral-calc >build-web/batch-x87.txt
 tests/cli/tsv_batch.sh 1000 -- node build-web/cli/lagoral-calc.js >build-web/batch-web.txt
 cmp build-web/batch-x87.txt build-web/batch-web.txt
+
+echo "== web page: the site from the layout table, browser tests on Debian's chromium (puppeteer-core) =="
+web/build-site.sh build build-web
+(cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+LAGORAL_SITE=build-web/site LAGORAL_RENDER_WINDOW=build/tools/lagoral-render-window node --test web/tests/
 
 echo "== arm64 Debian package: cross-built with the window, checked under qemu-user (workflow arm64-package) =="
 rm -f build-arm64-package/lagoral_*.deb
