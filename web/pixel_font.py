@@ -128,6 +128,11 @@ def main():
                      usWinAscent=ascent, usWinDescent=descent, fsSelection=0x40 | 0x80,
                      usWeightClass=400, version=4)
     builder.setupPost()
+    # The source's dates, not today's: the same font gives the same bytes,
+    # so the site's version changes only when something in it does.
+    builder.font['head'].created = source['head'].created
+    builder.font['head'].modified = source['head'].modified
+    builder.font.recalcTimestamp = False
     builder.font.flavor = 'woff'
     builder.save(sys.argv[2])
     if len(sys.argv) == 4:
