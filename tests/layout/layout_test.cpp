@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -133,6 +134,62 @@ TEST(Layout, ScreenReaderTextsNameEveryEditBoxAndGlassCellApart) {
     for (std::string_view cell : row) EXPECT_TRUE(spoken.contains(cell)) << cell;
   }
   EXPECT_EQ(spoken["Label69"], "Comprimento 100 centímetros, Altura 30 centímetros: 8 milímetros|");
+}
+
+// The numbers written in a text: "60", "1.0".
+std::vector<std::string> Numbers(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!digit(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() &&
+           (digit(text[end]) || ((text[end] == '.' || text[end] == ',') && end + 1 < text.size() &&
+                                 digit(text[end + 1]))))
+      ++end;
+    numbers.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return numbers;
+}
+
+// What the keeper sees of a control: a label's or button's text (a glass
+// cell's with its row's and column's headings), the labels of a panel, or of
+// the panel a box lies in.
+std::string Seen(const ControlRow& row) {
+  std::string seen(row.text);
+  for (std::size_t r = 0; r < kGlassTable.rows.size(); ++r) {
+    for (std::size_t c = 0; c < kGlassTable.columns.size(); ++c) {
+      if (kGlassTable.cells[r][c] != row.name) continue;
+      seen += '\n' + std::string(FindControl(kGlassTable.rows[r].heading)->text);
+      seen += '\n' + std::string(FindControl(kGlassTable.columns[c].heading)->text);
+    }
+  }
+  const std::string_view panel = row.kind == ControlKind::Panel  ? row.name
+                                 : row.kind == ControlKind::Edit ? row.parent
+                                                                 : std::string_view();
+  for (const ControlRow& other : kForm1Controls) {
+    if (!panel.empty() && other.parent == panel && other.kind == ControlKind::Label)
+      seen += '\n' + std::string(other.text);
+  }
+  return seen;
+}
+
+// Sighted and blind keepers are told the same figures: every number the
+// screen readers speak for a control is one the keeper sees.
+TEST(Layout, ScreenReaderTextsGiveOnlyNumbersShown) {
+  for (const ScreenReaderText& text : Form1ScreenReaderTexts()) {
+    const ControlRow* row = FindControl(text.control);
+    ASSERT_NE(row, nullptr) << text.control;
+    const std::vector<std::string> shown = Numbers(Seen(*row));
+    for (const std::string& number : Numbers(text.name + " / " + text.description)) {
+      EXPECT_NE(std::find(shown.begin(), shown.end(), number), shown.end())
+          << text.control << " says " << number << ": " << text.name << " / " << text.description;
+    }
+  }
 }
 
 TEST(Layout, LabelsAreReadWithoutTheirMarks) {
