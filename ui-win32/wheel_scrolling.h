@@ -11,7 +11,7 @@
 
 namespace lagoral::win32 {
 
-// What a wheel message asks of a window: Count scroll requests (SB_LINEUP,
+// What a wheel message asks of a window: count scroll requests (SB_LINEUP,
 // SB_LINEDOWN, SB_PAGEUP or SB_PAGEDOWN, as a click on a scroll bar's arrow or
 // trough sends them) on one bar; a count of 0 scrolls nothing.
 struct WheelScroll {
@@ -26,9 +26,9 @@ public:
   // settings.
   WheelScroll Take(UINT message, WPARAM wParam);
 
-  // The rule itself: delta (positive: forward, or tilted right) on the
-  // vertical wheel, or on the horizontal one when sideways, at unitsPerNotch
-  // lines a notch (WHEEL_PAGESCROLL: a page; 0: the wheel does not scroll).
+  // The rule itself: delta towards the top, or towards the left when
+  // sideways (a wheel rolled forward; a tilt to the right is negative), at
+  // unitsPerNotch lines a notch (WHEEL_PAGESCROLL: a page; 0: no scrolling).
   WheelScroll Take(bool sideways, int delta, UINT unitsPerNotch);
 
 private:

@@ -46,8 +46,9 @@ protected:
     ::FreeConsole();
     ASSERT_TRUE(::AllocConsole());
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    screen_ = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    screen_ =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(screen_, INVALID_HANDLE_VALUE);
     CONSOLE_SCREEN_BUFFER_INFO info{};
     ASSERT_TRUE(::GetConsoleScreenBufferInfo(screen_, &info))
@@ -100,7 +101,8 @@ protected:
 
 TEST_F(ConsoleOutput, TheTableShowsAsInAPipeAccentsWhole) {
   const UINT codePage = ::GetConsoleOutputCP();
-  const auto piped = lagoral::test::RunProgram({LAGORAL_CALC, "--decimal-mark", ",", "60", "30", "40"});
+  const auto piped =
+      lagoral::test::RunProgram({LAGORAL_CALC, "--decimal-mark", ",", "60", "30", "40"});
   ASSERT_EQ(piped.status, 0);
   const std::vector<std::wstring> expected = Lines(Wide(piped.out));
   const std::vector<std::wstring> shown = ShownByRunning(L"--decimal-mark , 60 30 40");
