@@ -5,17 +5,25 @@
 //
 //   node bench/web_page.mjs [SITE_DIR] [ROUNDS]   (default build-web/site, 15)
 //
+// LAGORAL_CORE_BENCH names the native lagoral_core_bench (Google Benchmark)
+// whose calculation run, on the x87, the WebAssembly one is set beside
+// (default build/bench/lagoral_core_bench, left out where it is missing).
+//
 // Needs web/node_modules (cd web && npm ci). Figures:
 // - navigation to the window painted: first contentful paint (page, floor);
 // - navigation to ready for "Calcular": the page's mark lagoral-ready (the
 //   core loaded, the commands bound);
 // - "Calcular" to the 28 boxes painted: from the click's time stamp to the
 //   end of the frame that shows them;
+// - one calculation (80,5 x 35,2 x 45,7, the 28 texts) in WebAssembly in
+//   the page, against the native run;
 // - everything the page loads, raw and gzipped (gzip -9).
 // Goals: painted no later than the floor, ready within 50 ms of it,
-// "Calcular" within one frame, at most 100 KB gzipped.
+// "Calcular" within one frame, a calculation within twice the native time,
+// at most 100 KB gzipped.
 
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -115,8 +123,39 @@ for (let i = 0; i < rounds; i++) {
   page.calcular.push(p.calcular.toPaint);
   loaded = p.loaded;
 }
+// One calculation in WebAssembly: the page's own core, many runs timed together.
+const wasmRun = await (async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.goto(`${origin}/`);
+  await tab.waitForSelector('html[data-ready]');
+  const microseconds = await tab.evaluate(async () => {
+    const { loadCore } = await import('./lagoral_core.mjs');
+    const core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', location.href) });
+    core.setDecimalMarkFromSeparator(',');
+    const runs = 5000;
+    const times = [];
+    for (let round = 0; round < 7; round++) {
+      const start = performance.now();
+      for (let i = 0; i < runs; i++) core.calculate('80,5', '35,2', '45,7', () => {});
+      times.push(((performance.now() - start) * 1000) / runs);
+    }
+    return times;
+  });
+  await context.close();
+  return microseconds;
+})();
 await browser.close();
 server.close();
+
+const nativeBench = process.env.LAGORAL_CORE_BENCH ?? path.join(sourceDir, 'build/bench/lagoral_core_bench');
+let nativeRun = null;
+if (existsSync(nativeBench)) {
+  const json = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=BM_RunCalculation$',
+    '--benchmark_format=json', '--benchmark_repetitions=7', '--benchmark_report_aggregates_only=true']));
+  const row = json.benchmarks.find((b) => b.aggregate_name === 'median');
+  nativeRun = row.real_time * { ns: 1e-3, us: 1, ms: 1e3 }[row.time_unit];
+}
 
 let raw = 0, gzipped = 0;
 const files = [...new Set(loaded)].map((p) => (p.endsWith('/') ? `${p}index.html` : p));
@@ -133,4 +172,9 @@ console.log(`page:                ready        ${figure(page.ready)}`);
 console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
 console.log(`ready after its own paint:        ${figure(page.readyAfterPaint)}`);
 console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
+console.log(`one calculation, WebAssembly in Chromium: median ${median(wasmRun).toFixed(2)} us, min ${Math.min(...wasmRun).toFixed(2)} us`);
+if (nativeRun !== null) {
+  console.log(`one calculation, native (x87):         median ${nativeRun.toFixed(2)} us ` +
+    `(WebAssembly ${(median(wasmRun) / nativeRun).toFixed(2)} times as long)`);
+}
 console.log(`loaded: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(gzipped / 1024).toFixed(1)} KB gzipped`);
