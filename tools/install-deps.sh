@@ -12,7 +12,7 @@ set -euo pipefail
 # Building the programs and the .deb, and running them from the build tree (the
 # outline fonts for scaled screens, Qt's Portuguese texts).
 build_packages=(
-  cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config fonts-wine
+  cmake ninja-build g++ qt6-base-dev libxcb1-dev libwayland-dev pkg-config fonts-wine
   dpkg-dev file
   fonts-liberation2 qt6-translations-l10n
 )
@@ -29,11 +29,12 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   locales python3 mount
   xvfb xauth openbox x11-utils
+  weston xwayland qt6-wayland
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   appstream desktop-file-utils man-db
   lintian devscripts
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
-  crossbuild-essential-arm64 qemu-user libgtest-dev:arm64 qt6-base-dev:arm64
+  crossbuild-essential-arm64 qemu-user libgtest-dev:arm64 qt6-base-dev:arm64 libwayland-dev:arm64
   emscripten nodejs
 )
 # Packages of another processor (name:arch) come from Debian's multiarch: the

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -134,6 +135,45 @@ TEST(ApplicationProcess, NoDisplayIsToldPlainlyWithExitCodeOne) {
         << r.err;
     EXPECT_EQ(r.out, "");
   }
+}
+
+// A missing platform plugin is named, with the Debian package that brings
+// it, rather than taken for a missing display. The program runs from a copy
+// whose qt.conf points Qt at plugins that hold X11's alone.
+TEST(ApplicationProcess, MissingPlatformPluginIsNamedWithItsPackage) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("lagoral-plugins-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "plugins" / "platforms");
+  const fs::path qtPlugins =
+      QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms/libqxcb.so";
+  fs::create_symlink(qtPlugins, dir / "plugins" / "platforms" / "libqxcb.so");
+  fs::copy_file(LAGORAL_PROGRAM, dir / "Lagoral");
+  std::ofstream(dir / "qt.conf") << "[Paths]\nPlugins=" << (dir / "plugins").string() << "\n";
+
+  const struct {
+    const char* platforms;
+    const char* says;
+  } cases[] = {
+      {"wayland",
+       "falta o módulo \"wayland\" do Qt (QT_QPA_PLATFORM=\"wayland\"); instale o "
+       "pacote qt6-wayland: apt-get install qt6-wayland\n"},
+      {"wayland;xcb", "falta o módulo \"wayland\" do Qt"},
+      {"nosuch", "falta o módulo \"nosuch\" do Qt (QT_QPA_PLATFORM=\"nosuch\").\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.platforms);
+    // Both displays named, neither reachable: only the plugin is missing.
+    const Outcome r = RunProgram((dir / "Lagoral").c_str(), {},
+                                 {{"QT_QPA_PLATFORM", c.platforms},
+                                  {"WAYLAND_DISPLAY", "lagoral-nowhere"},
+                                  {"DISPLAY", ":9876"}});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("não há tela"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("lagoral-calc COMPRIMENTO LARGURA ALTURA"), std::string::npos) << r.err;
+  }
+  fs::remove_all(dir);
 }
 
 // The program's own watch of the system locale files, as RunApplication wires

@@ -3,11 +3,16 @@
 // resolution Qt runs at, the window's outer rectangle, the font, every
 // control's rectangle in device pixels, the scroll bars, and a picture of the
 // client area. Under X11 it also reports the window properties the desktop
-// reads, opens the error box and reports the box's. Then it closes the window.
+// reads, opens the error box and reports the box's. On a Wayland desktop
+// (weston), with $LAGORAL_PROBE_SCREENSHOTS naming a folder, it takes a
+// picture of the whole screen there once the compositor shows the window.
+// Then it closes the window.
 //
 // Output: one "key=value" line each; picture to $LAGORAL_PROBE_SHOT if set.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -19,6 +24,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "image_search.h"
 #include "lagoral/ui/application.h"
 #include "lagoral/ui/form1.h"
 #include "placed_controls.h"
@@ -87,10 +93,61 @@ void ReportErrorBox(TForm1& form) {
   form.btncalc->click();
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// weston-screenshooter writes wayland-screenshot-*.png into its working folder.
+QString TakeScreenshot(QDir folder) {
+  for (const QString& old : folder.entryList({"wayland-screenshot-*.png"})) folder.remove(old);
+  QProcess shooter;
+  shooter.setWorkingDirectory(folder.path());
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+  const QStringList taken = folder.entryList({"wayland-screenshot-*.png"});
+  return taken.isEmpty() ? QString() : folder.filePath(taken.front());
+}
+
+// Whether a picture of the screen shows any pixel of this colour.
+bool Shows(const QImage& screen, QRgb colour) {
+  const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((line[x] & 0xffffff) == (colour & 0xffffff)) return true;
+  }
+  return false;
+}
+
+// The compositor shows the window some frames after it is exposed: waits
+// (while Qt keeps drawing) until a picture of the screen holds the window as
+// the program drew it (on Wayland) or at least the aqua of its dimension
+// boxes (an X11 window through Xwayland, which the compositor may scale),
+// then keeps that picture, and the program's own picture of the window.
+void ReportScreenshot(TForm1& form, const QString& folder) {
+  const QImage window = form.grab().toImage();
+  window.save(QDir(folder).filePath(QStringLiteral("window.png")));
+  const QRgb aqua = form.edt1->palette().color(QPalette::Base).rgb();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString taken = TakeScreenshot(QDir(folder));
+    const QImage screen(taken);
+    if (!screen.isNull() &&
+        (OnWayland() ? lagoral::ui::testing::FindImage(screen, window).has_value()
+                     : Shows(screen, aqua))) {
+      const QString kept = QDir(folder).filePath(QStringLiteral("screen.png"));
+      QFile::remove(kept);
+      QFile::rename(taken, kept);
+      Report("screenshot", kept);
+      return;
+    }
+    QTest::qWait(50);
+  }
+  Report("screenshot", QStringLiteral("none"));
+}
+
 void ReportWindow(TForm1& form) {
   const QScreen* screen = form.screen();
   Report("device-pixel-ratio", QString::number(form.devicePixelRatioF()));
   Report("logical-dpi", QString::number(screen->logicalDotsPerInch()));
+  Report("platform", QGuiApplication::platformName());
   Report("frame", Rect(form.frameGeometry()));
   const QFont font = form.clientArea()->font();
   Report("font-family", QFontInfo(font).family());
@@ -103,6 +160,8 @@ void ReportWindow(TForm1& form) {
     Report("control", c.name + ' ' + Rect(c.geometry) + ' ' + Rect(c.in(form.clientArea())));
   const QString shot = qEnvironmentVariable("LAGORAL_PROBE_SHOT");
   if (!shot.isEmpty()) form.clientArea()->grab().save(shot);
+  const QString screenshots = qEnvironmentVariable("LAGORAL_PROBE_SCREENSHOTS");
+  if (!screenshots.isEmpty()) ReportScreenshot(form, screenshots);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
     Report("x11", Properties(form.winId(), {"WM_ICON_NAME", "_NET_WM_ICON_NAME"}));
     ReportErrorBox(form);
@@ -113,7 +172,12 @@ void WatchStartUp() {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer] {
     TForm1* form = MainWindow();
-    if (!form || !form->isActiveWindow()) return;
+    // A Wayland compositor activates a window only for a seat with a keyboard;
+    // a headless one may have none.
+    const bool shown =
+        form && (OnWayland() ? form->windowHandle() && form->windowHandle()->isExposed()
+                             : form->isActiveWindow());
+    if (!shown) return;
     timer->stop();
     timer->deleteLater();
     // The frame's thickness arrives with the window manager's first events.

@@ -17,6 +17,7 @@
 #include "form1_fixture.h"
 #include "lagoral/ui/screen_scaling.h"
 #include "placed_controls.h"
+#include "probe_report.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -174,47 +175,6 @@ TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
   }
 }
 
-// The real program under a desktop setting: what its probe reports.
-struct Report {
-  std::map<QString, QString> values;
-  Places places, inClient;
-  QImage shot;
-  int exitCode = -1;
-};
-
-Report RunProbe(const QStringList& environment) {
-  QTemporaryDir dir;
-  const QString shot = dir.filePath("client.png");
-  QProcess probe;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name :
-       {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING"})
-    env.remove(name);
-  for (const QString& setting : environment)
-    env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-  env.insert("LAGORAL_PROBE_SHOT", shot);
-  probe.setProcessEnvironment(env);
-  probe.start(LAGORAL_SCREEN_PROBE, {});
-  Report report;
-  if (!probe.waitForFinished(60000)) return report;
-  report.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-  const QString out = QString::fromUtf8(probe.readAllStandardOutput());
-  for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
-    const QString key = line.section('=', 0, 0), value = line.section('=', 1);
-    if (key != "control") {
-      report.values[key] = value;
-      continue;
-    }
-    const QStringList f = value.split(' ');
-    if (f.size() != 9) continue;
-    report.places[f[0]] = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
-    report.inClient[f[0]] = QRect(f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt());
-  }
-  report.shot.load(shot);
-  report.shot = report.shot.convertToFormat(QImage::Format_RGB32);
-  return report;
-}
-
 bool UnderX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // Xft.dpi for the X server's later clients; an empty value clears it.
@@ -287,12 +247,9 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
   for (const Case& c : cases) {
     const std::string where = (c.environment.join(' ') + " Xft.dpi " + c.xftDpi).toStdString();
     if (UnderX11()) SetXftDpi(c.xftDpi);
-    const Report report = RunProbe(c.environment);
+    const ProbeReport report = RunProbe(c.environment);
     ASSERT_EQ(report.exitCode, 0) << where;
-    const auto value = [&](const char* key) {
-      const auto it = report.values.find(key);
-      return it == report.values.end() ? QString() : it->second;
-    };
+    const auto value = [&](const char* key) { return report.value(key); };
     EXPECT_EQ(value("device-pixel-ratio"), "1") << where;
     EXPECT_EQ(value("frame"), "61 -12 693 560") << where;
     const int zero = ZeroHeight(value("font-family"), c.resolution);
@@ -317,12 +274,9 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
 // offers minimise on every dialog whatever the hints say.
 TEST(RealWindow, DesktopSeesTheTitleAndTheErrorBoxIsADialog) {
   if (!UnderX11()) GTEST_SKIP() << "window properties need X11";
-  const Report report = RunProbe({});
+  const ProbeReport report = RunProbe({});
   ASSERT_EQ(report.exitCode, 0);
-  const auto value = [&](const char* key) {
-    const auto it = report.values.find(key);
-    return it == report.values.end() ? QString() : it->second;
-  };
+  const auto value = [&](const char* key) { return report.value(key); };
   const QString x11 = value("x11");
   EXPECT_TRUE(x11.contains("WM_ICON_NAME(STRING) = \"Lagoral\"")) << x11.toStdString();
   EXPECT_TRUE(x11.contains("_NET_WM_ICON_NAME(UTF8_STRING) = \"Lagoral\"")) << x11.toStdString();

@@ -23,29 +23,11 @@
 #include "lagoral/ui/form1.h"
 #include "lagoral/ui/icon_name.h"
 #include "lagoral/ui/system_locale_watcher.h"
+#include "lagoral/ui/window_system_failure.h"
 
 namespace lagoral::ui {
 
 namespace {
-
-QtMessageHandler qtMessages = nullptr;
-
-// Qt ends the process with abort() when its window system cannot be reached
-// (no display, or one that refuses us): say so plainly and end with 1 instead.
-void NoDisplayMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    qtMessages(type, context, message);
-    return;
-  }
-  std::fprintf(
-      stderr,
-      "lagoral: não foi possível abrir a janela: não há tela disponível "
-      "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n"
-      "lagoral: os mesmos resultados no terminal: lagoral-calc COMPRIMENTO LARGURA ALTURA\n",
-      qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
-  std::fflush(stderr);
-  std::_Exit(1);
-}
 
 // Qt's own texts (the edit boxes' context menu, the error box's button) in
 // the window's language, Brazilian Portuguese, whatever the system's is.
@@ -82,10 +64,10 @@ int RunApplication(int& argc, char** argv) {
   InitArithmetic();
   LoadDecimalMark();
 
-  qtMessages = qInstallMessageHandler(NoDisplayMessage);
-  DrawInDevicePixels();
+  WatchWindowSystemStart();
+  DrawInDevicePixels(argc, argv);
   QApplication application(argc, argv);
-  qInstallMessageHandler(qtMessages);
+  EndWindowSystemWatch();
   QApplication::setApplicationVersion(QStringLiteral(LAGORAL_VERSION));
   // The title names the application on the desktop (the window class) and
   // captions every error box. It is not the display name, which Qt would

@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "lagoral/ui/wayland_outputs.h"
 
 namespace lagoral::ui {
 namespace {
@@ -28,7 +32,7 @@ double Positive(const QString& text, double fallback) {
 
 }  // namespace
 
-void DrawInDevicePixels() {
+void DrawInDevicePixels(int argc, char** argv) {
   KeptScale& kept = Kept();
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
     kept.global = Positive(qEnvironmentVariable("QT_SCALE_FACTOR"), 1);
@@ -38,6 +42,17 @@ void DrawInDevicePixels() {
   // With its own scaling off, Qt reports the platform's resolution (Xft.dpi,
   // QT_FONT_DPI, the system's scale on Windows) as the logical resolution.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Qt draws a Wayland window at its output's scale even so. A screen factor
+  // of its own, the inverse of each output's scale, brings the window back to
+  // device pixels, and makes Qt report the output's real resolution as the
+  // screen's logical resolution (96 times the scale).
+  const std::vector<int> outputScales =
+      QtWillUseWayland(argc, argv) ? WaylandOutputScales() : std::vector<int>{};
+  if (std::any_of(outputScales.begin(), outputScales.end(), [](int s) { return s != 1; })) {
+    QStringList inverse;
+    for (int scale : outputScales) inverse << QString::number(1.0 / scale, 'g', 17);
+    qputenv("QT_SCREEN_SCALE_FACTORS", inverse.join(QLatin1Char(';')).toLatin1());
+  }
 }
 
 double DesktopScale(const QScreen* screen) {

@@ -344,9 +344,18 @@ void TForm1::bindCommands() {
 
 void TForm1::nameForScreenReaders() { NameForScreenReaders(controls_); }
 
+// The outer rectangle of the layout. Where the frame takes more than the
+// classic frame it was drawn for, the client area still holds the window's
+// own children at the layout's resolution.
 void TForm1::placeWindow() {
   const layout::Place& outer = kForm1.outer;
-  KeepOuterFrame(this, QRect(outer.left, outer.top, outer.width, outer.height));
+  QRect children;
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.parent == kForm1.name)
+      children |= QRect(row.place.left, row.place.top, row.place.width, row.place.height);
+  }
+  KeepOuterFrame(this, QRect(outer.left, outer.top, outer.width, outer.height),
+                 QSize(children.x() + children.width(), children.y() + children.height()));
 }
 
 TEdit* TForm1::editBox(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "lagoral/ui/outer_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QTimer>
 #include <QWidget>
@@ -11,8 +12,8 @@ namespace {
 
 class OuterFrameKeeper : public QObject {
 public:
-  OuterFrameKeeper(QWidget* window, const QRect& outer)
-      : QObject(window), window_(window), outer_(outer) {}
+  OuterFrameKeeper(QWidget* window, const QRect& outer, const QSize& leastClient)
+      : QObject(window), window_(window), outer_(outer), leastClient_(leastClient) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
@@ -29,8 +30,11 @@ public:
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
     if (frame == fitted_ && !place) return;
     fitted_ = frame;
-    window_->resize(outer_.width() - frame.left() - frame.right(),
-                    outer_.height() - frame.top() - frame.bottom());
+    QSize client(outer_.width() - frame.left() - frame.right(),
+                 outer_.height() - frame.top() - frame.bottom());
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      client = client.expandedTo(leastClient_);
+    window_->resize(client);
     // Resizing a shown window may let the platform re-place it by its client
     // area; place the frame again, past QWidget's own bookkeeping.
     if (handle) {
@@ -43,15 +47,16 @@ public:
 private:
   QWidget* window_;
   QRect outer_;
+  QSize leastClient_;
   QMargins fitted_;
 };
 
 }  // namespace
 
-void KeepOuterFrame(QWidget* window, const QRect& outer) {
+void KeepOuterFrame(QWidget* window, const QRect& outer, const QSize& leastClient) {
   window->move(outer.topLeft());
   window->resize(outer.size());
-  window->installEventFilter(new OuterFrameKeeper(window, outer));
+  window->installEventFilter(new OuterFrameKeeper(window, outer, leastClient));
 }
 
 }  // namespace lagoral::ui

@@ -5,19 +5,23 @@
 // stretched, and at fractional scales neither controls nor the window could
 // sit on the device pixels the layout puts them on. So the process runs at
 // device pixel ratio 1, and the desktop's scale (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS, or the platform's resolution) becomes part of the
-// screen's resolution, which the layout's own scaling rule applies.
+// QT_SCREEN_SCALE_FACTORS, or the platform's resolution, a Wayland output's
+// scale included) becomes part of the screen's resolution, which the layout's
+// own scaling rule applies.
 
 class QScreen;
 
 namespace lagoral::ui {
 
 // Before the application object exists: takes Qt's scaling settings out of
-// the environment, keeping them for DesktopScale, and turns Qt's scaling off.
-void DrawInDevicePixels();
+// the environment, keeping them for DesktopScale, and turns Qt's scaling off;
+// on Wayland it asks the outputs' scales first (argv: the program's, for its
+// -platform argument).
+void DrawInDevicePixels(int argc, char** argv);
 
 // The scale the desktop asked for on this screen (1 where none was asked):
-// the global factor times the screen's own, by name or by position.
+// the global factor times the screen's own, by name or by position. (A
+// Wayland output's scale is in the screen's logical resolution already.)
 double DesktopScale(const QScreen* screen);
 
 // Gives the application font (dialogs, the error box) the desktop's scale.

@@ -2,6 +2,7 @@
 // Placing a top-level window by its outer rectangle, frame included.
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -12,6 +13,9 @@ namespace lagoral::ui {
 // may never be: without a window manager there is none). Moves the window to
 // outer.topLeft() and sets its client size so that the frame's outer size is
 // outer.size(), now and each time the frame's thickness becomes known or changes.
-void KeepOuterFrame(QWidget* window, const QRect& outer);
+// On Wayland the frame is Qt's own title bar and borders, thicker than the
+// frame the outer size was drawn for: there the client size is at least
+// leastClient, and the outer size grows by the difference.
+void KeepOuterFrame(QWidget* window, const QRect& outer, const QSize& leastClient);
 
 }  // namespace lagoral::ui

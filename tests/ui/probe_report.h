@@ -1,0 +1,68 @@
+#pragma once
+// The real window program under a desktop setting: what its probe
+// (screen_probe.cpp) reports, one "key=value" line each.
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <map>
+
+namespace lagoral::ui::testing {
+
+struct ProbeReport {
+  std::map<QString, QString> values;
+  // Every control's rectangle in its parent, and in the client area.
+  std::map<QString, QRect> places, inClient;
+  QImage shot;  // the client area, as the program drew it
+  int exitCode = -1;
+
+  QString value(const char* key) const {
+    const auto it = values.find(key);
+    return it == values.end() ? QString() : it->second;
+  }
+};
+
+// Runs the probe with environment (NAME=value each) on top of this process's
+// own, without Qt's scaling settings; through wrapper (a command that runs
+// its arguments, as xvfb-run does) when one is given.
+inline ProbeReport RunProbe(const QStringList& environment, const QStringList& wrapper = {}) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath("client.png");
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING"})
+    env.remove(name);
+  for (const QString& setting : environment)
+    env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  env.insert("LAGORAL_PROBE_SHOT", shot);
+  probe.setProcessEnvironment(env);
+  if (wrapper.isEmpty()) {
+    probe.start(LAGORAL_SCREEN_PROBE, {});
+  } else {
+    probe.start(wrapper.front(), wrapper.mid(1) << LAGORAL_SCREEN_PROBE);
+  }
+  ProbeReport report;
+  if (!probe.waitForFinished(60000)) return report;
+  report.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+  const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+  for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+    const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+    if (key != "control") {
+      report.values[key] = value;
+      continue;
+    }
+    const QStringList f = value.split(' ');
+    if (f.size() != 9) continue;
+    report.places[f[0]] = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+    report.inClient[f[0]] = QRect(f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt());
+  }
+  report.shot.load(shot);
+  report.shot = report.shot.convertToFormat(QImage::Format_RGB32);
+  return report;
+}
+
+}  // namespace lagoral::ui::testing
