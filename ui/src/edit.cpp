@@ -1,6 +1,7 @@
 #include "lagoral/ui/edit.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <limits>
 
@@ -17,22 +18,57 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   // inside the style's border.
   setFrame(false);
   setTextMargins(kBorder, kBorder, kBorder, kBorder);
+  // A new text set while the keeper is elsewhere has nothing selected.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!hasFocus()) kept_ = {};
+  });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
   switch (event->reason()) {
     case Qt::MouseFocusReason:
     case Qt::PopupFocusReason:
-    case Qt::ActiveWindowFocusReason: break;
-    default: selectAll();
+    case Qt::ActiveWindowFocusReason: QLineEdit::focusInEvent(event); return;
+    default: break;
   }
+  // Qt would select the text now, before it tells screen readers of the new
+  // focus, and they would read the selected figure, then the focused box
+  // with it again. Selected once the focus has been told, the box is read
+  // once, selection and all, when the screen reader comes to ask.
+  QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&plain);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus()) selectAll();
+      },
+      Qt::QueuedConnection);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
+  kept_ = {static_cast<int>(selectionStart()), static_cast<int>(selectedText().size())};
   QLineEdit::focusOutEvent(event);
   // A context menu of the box's own keeps the keeper's place in it.
   if (event->reason() != Qt::PopupFocusReason) showFromStart();
+}
+
+TEdit::Span TEdit::toldSelection() const {
+  // Qt keeps the selection itself when another window or a menu takes the
+  // focus.
+  if (hasSelectedText())
+    return {static_cast<int>(selectionStart()), static_cast<int>(selectedText().size())};
+  return !hasFocus() && kept_.length > 0 ? kept_ : Span{};
+}
+
+QRect TEdit::characterRect(int offset) const {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size() || echoMode() != Normal) return {};
+  // The caret is the one place Qt tells; the others are measured from it.
+  const QFontMetrics metrics(font());
+  const QRect caret = cursorRect();
+  const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                metrics.horizontalAdvance(shown.left(cursorPosition()));
+  return QRect(x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

@@ -31,11 +31,11 @@ void ShowError(const QString& message) {
   box.exec();
 }
 
-void RunCommand(const std::function<void()>& command) {
+bool RunCommand(const std::function<void()>& command) {
   QString message;
   try {
     command();
-    return;
+    return true;
   } catch (const lagoral::Exception& error) {
     message = QString::fromStdString(error.Message());
   } catch (const std::exception& error) {
@@ -44,6 +44,7 @@ void RunCommand(const std::function<void()>& command) {
     message = QString::fromLocal8Bit(error.what());
   }
   ShowError(message);
+  return false;
 }
 
 }  // namespace lagoral::ui

@@ -338,7 +338,10 @@ void TForm1::bindCommands() {
       case layout::Command::Limpar: handler = &TForm1::btnlimparClick; break;
     }
     connect(static_cast<TButton*>(controls_.at(row.name)), &QPushButton::clicked, this,
-            [this, handler] { RunCommand([&] { (this->*handler)(); }); });
+            [this, handler] {
+              if (!RunCommand([&] { (this->*handler)(); }) && handler == &TForm1::btncalcClick)
+                calculationStopped();
+            });
   }
 }
 
@@ -374,11 +377,21 @@ void TForm1::btncalcClick() {
       this, QStringLiteral("Resultados calculados. Volume: %1 litros.").arg(edtresul1->text()));
 }
 
+// The error box has said what went wrong; the boxes it covered may still show
+// the figures of an earlier run, which a screen reader cannot see at a glance.
+void TForm1::calculationStopped() {
+  NotifyScreenReaders(this, QStringLiteral("Cálculo interrompido pelo erro. As caixas que ele não "
+                                           "alcançou mantêm os valores anteriores."));
+}
+
 void TForm1::btnlimparClick() {
   NotifyScreenReaders(this, QString());
-  for (TEdit* box : {edt1, edt2, edt3}) box->clear();
+  // An empty text is set rather than the text cleared: Qt clears by selecting
+  // the whole text and deleting it, and a screen reader told of that selection
+  // says "unselected" for each box.
+  for (TEdit* box : {edt1, edt2, edt3}) box->setText(QString());
   for (int number = 1; number <= 29; ++number)
-    if (number != 18) editBox("edtresul" + std::to_string(number))->clear();
+    if (number != 18) editBox("edtresul" + std::to_string(number))->setText(QString());
 
   // The focus can go only to a shown, enabled box in a shown, enabled window.
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };

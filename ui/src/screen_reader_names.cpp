@@ -4,12 +4,16 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "lagoral/layout/screen_reader_texts.h"
+#include "lagoral/ui/edit.h"
 #include "lagoral/ui/label.h"
 #include "lagoral/ui/panel.h"
 #include "lagoral/ui/picture.h"
+#include "lagoral/ui/screen_reader_edit.h"
 
 namespace lagoral::ui {
 
@@ -94,16 +98,16 @@ private:
 };
 
 // The main window is a frame named by the application's title, as its
-// taskbar entry and error boxes are; its long caption (version, author,
-// date, address) is its description, read on request rather than first.
+// taskbar entry and error boxes are. Its long caption (version, author, date,
+// address) stays in its title bar and is not its description: screen readers
+// read a window's description each time it becomes active, after every error
+// box.
 class AccessibleMainWindow : public QAccessibleWidget {
 public:
   explicit AccessibleMainWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
       return QCoreApplication::applicationName();
-    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-      return widget()->windowTitle().simplified();
     return QAccessibleWidget::text(t);
   }
 };
@@ -120,6 +124,8 @@ QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1String(TPanel::staticMetaObject.className()))
     return new AccessiblePanel(widget);
+  if (className == QLatin1String(TEdit::staticMetaObject.className()))
+    return NewEditBoxInterface(static_cast<TEdit*>(widget));
   return nullptr;
 }
 
@@ -132,9 +138,18 @@ void InstallScreenReaderInterfaces(const QMetaObject& mainWindow) {
 }
 
 void NameForScreenReaders(const std::map<std::string_view, QObject*>& controls) {
-  for (const layout::ScreenReaderText& text : layout::Form1ScreenReaderTexts()) {
+  const std::vector<layout::ScreenReaderText> texts = layout::Form1ScreenReaderTexts();
+  std::map<QObject*, QString> names;
+  for (const layout::ScreenReaderText& text : texts)
+    names[controls.at(text.control)] = Utf8(text.name);
+  for (const layout::ScreenReaderText& text : texts) {
     QObject* control = controls.at(text.control);
-    const QString name = Utf8(text.name), description = Utf8(text.description);
+    const QString name = Utf8(text.name);
+    QString description = Utf8(text.description);
+    // Screen readers say the name of a group on entering it, just before the
+    // control's own: a description that only repeats it is left out.
+    const auto group = names.find(control->parent());
+    if (group != names.end() && group->second == description) description.clear();
     if (auto* label = qobject_cast<TLabel*>(control)) {
       label->setAccessibleName(name);
       label->setAccessibleDescription(description);

@@ -15,7 +15,8 @@ namespace lagoral::ui {
 void ShowError(const QString& message);
 
 // Runs command; an error escaping it goes to ShowError after the command has
-// ended, and the program carries on.
-void RunCommand(const std::function<void()>& command);
+// ended, and the program carries on. True when the command ran to its end,
+// false once the keeper has closed the error box.
+bool RunCommand(const std::function<void()>& command);
 
 }  // namespace lagoral::ui

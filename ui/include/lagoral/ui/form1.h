@@ -163,6 +163,10 @@ public slots:
 private:
   class ResultBoxes;
 
+  // Tells screen readers, after the error box of a failed "Calcular", that
+  // the run stopped.
+  void calculationStopped();
+
   // The steps of building the window, in the order the constructor takes them.
   void setUpFrame();
   void createControls(ScreenResolution screen);
