@@ -1,9 +1,15 @@
 // What a screen reader gets through Qt's accessibility interface.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
+#include <tuple>
+#include <utility>
 
 #include "form1_fixture.h"
 #include "lagoral/layout/form1_controls.h"
@@ -119,18 +125,36 @@ TEST_F(AccessibilityTest, PanelsAreNamedByWhatTheyHold) {
             "As lâmpadas devem ficar no mínimo a 20 centímetros do terrário.");
 }
 
-TEST_F(AccessibilityTest, WindowIsAFrameNamedByTheTitleWithTheCaptionAsDescription) {
+// A window's description is read each time it becomes active, after every
+// error box: the caption, with its address, stays in the title bar.
+TEST_F(AccessibilityTest, WindowIsAFrameNamedByTheTitleWithoutTheCaption) {
   const QString saved = QCoreApplication::applicationName();
   QCoreApplication::setApplicationName("Lagoral");
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form());
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Lagoral");
-  EXPECT_EQ(window->text(QAccessible::Description),
-            "Lagoral 1.0 Por Orvandel Jul/2002 orvandel@example.com");
+  EXPECT_FALSE(window->text(QAccessible::Description).contains("orvandel"))
+      << window->text(QAccessible::Description).toStdString();
   QCoreApplication::setApplicationName(saved);
   // What is seen is unchanged.
   EXPECT_EQ(form().windowTitle(),
             "Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com");
+}
+
+// Screen readers say a group's name on entering it, right before the control:
+// no description says it again. The inputs still say what to type.
+TEST_F(AccessibilityTest, NoDescriptionRepeatsItsGroupsName) {
+  for (QWidget* w : form().clientArea()->findChildren<QWidget*>()) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    QAccessibleInterface* group = control ? control->parent() : nullptr;
+    if (!group || group->role() != QAccessible::Grouping) continue;
+    const QString description = control->text(QAccessible::Description);
+    EXPECT_TRUE(description.isEmpty() || description != group->text(QAccessible::Name))
+        << w->objectName().toStdString();
+  }
+  EXPECT_EQ(Interface("edtresul1")->text(QAccessible::Description), "");
+  for (const char* input : {"edt1", "edt2", "edt3"})
+    EXPECT_TRUE(Interface(input)->text(QAccessible::Description).startsWith("Digite")) << input;
 }
 
 TEST_F(AccessibilityTest, HiddenFirstStopSaysWhereTypingStarts) {
@@ -165,6 +189,70 @@ TEST_F(AccessibilityTest, CalcularAndLimparLeaveANotice) {
   EXPECT_EQ(notices(), QStringList{"Resultados calculados. Volume: 72 litros."});
   form().btnlimpar->click();
   EXPECT_EQ(notices(), QStringList{"Caixas esvaziadas. Digite o comprimento do aquário."});
+
+  // A failed run: the error box says what went wrong, and once it is closed
+  // the notice says that the run stopped.
+  form().edt1->setText("abc");
+  QStringList duringTheBox;
+  QTimer::singleShot(0, &form(), [&] {
+    duringTheBox = notices();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Ok)->click();
+  });
+  form().btncalc->click();
+  EXPECT_EQ(duringTheBox, QStringList());
+  EXPECT_EQ(notices(), QStringList{"Cálculo interrompido pelo erro. As caixas que ele não "
+                                   "alcançou mantêm os valores anteriores."});
+}
+
+// Orca reads a box's line run by run of text attributes: the box's text is
+// one run, wherever it is asked, or the last digit goes unread.
+TEST_F(AccessibilityTest, EditBoxTextIsOneRunOfAttributes) {
+  form().edtresul2->setText("1800");
+  QAccessibleTextInterface* text = Interface("edtresul2")->textInterface();
+  ASSERT_NE(text, nullptr);
+  for (int offset = 0; offset <= 4; ++offset) {
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 4)) << offset;
+  }
+  int start = -1, end = -1;
+  EXPECT_EQ(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), "1800");
+  EXPECT_EQ(Interface("edtresul2")->text(QAccessible::Value), "1800");
+}
+
+// A box keeps telling, unseen, the selection it had when the focus left it,
+// until its text changes: Qt drops it, and screen readers would say
+// "unselected" for every box left.
+TEST_F(AccessibilityTest, ABoxLeftTellsItsSelectionUntilItsTextChanges) {
+  const auto told = [&](const char* box) {
+    int start = -1, end = -1;
+    QAccessibleTextInterface* text = Interface(box)->textInterface();
+    text->selection(0, &start, &end);
+    return std::tuple(text->selectionCount(), start, end);
+  };
+  form().edtresul1->setText("72");
+  form().edtresul1->setFocus(Qt::TabFocusReason);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(told("edtresul1"), std::tuple(1, 0, 2));
+  form().edtresul2->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(form().edtresul1->hasSelectedText());
+  EXPECT_EQ(told("edtresul1"), std::tuple(1, 0, 2));
+  form().edtresul1->setText("1800");
+  EXPECT_EQ(told("edtresul1"), std::tuple(0, 0, 0));
+}
+
+// Where a character stands on the screen and which character stands at a
+// point agree, so a screen reader's review finds the digit it shows.
+TEST_F(AccessibilityTest, EditBoxCharactersAreFoundWhereTheyAreShown) {
+  form().edtresul2->setText("1800");
+  QAccessibleTextInterface* text = Interface("edtresul2")->textInterface();
+  for (int offset = 0; offset < 4; ++offset) {
+    const QRect r = text->characterRect(offset);
+    ASSERT_FALSE(r.isEmpty()) << offset;
+    EXPECT_EQ(text->offsetAtPoint(r.center()), offset) << offset;
+  }
+  EXPECT_TRUE(text->characterRect(4).isEmpty());
 }
 
 TEST_F(AccessibilityTest, GlassTableCellsSayTheirLengthAndHeight) {

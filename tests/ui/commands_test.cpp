@@ -276,6 +276,7 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
   form().edt1->setFocus(Qt::TabFocusReason);
   for (int stop = 0; stop < 34; ++stop) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::sendPostedEvents();
     if (auto* box = qobject_cast<TEdit*>(QApplication::focusWidget())) {
       ASSERT_EQ(box->cursorPosition(), box->text().size());  // Tab's own place: the end
     }

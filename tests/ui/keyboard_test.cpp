@@ -1,6 +1,7 @@
 // The keyboard: the Tab order, which keys press which button, and selection in
 // the edit boxes.
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "form1_fixture.h"
@@ -70,18 +71,30 @@ TEST_F(Form1Test, KeysPressOnlyTheFocusedButton) {
   }
 }
 
+// The whole text is selected once the focus has been told to screen readers:
+// right after the focus event has been handled.
 TEST_F(Form1Test, KeyboardFocusSelectsTheWholeTextAndLeavingDropsIt) {
   form().edt2->setText("12,5");
   form().edt1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form().edt1, Qt::Key_Tab);
+  QCoreApplication::sendPostedEvents();
   ASSERT_EQ(Focused(), "edt2");
   EXPECT_EQ(form().edt2->selectedText(), "12,5");
+  EXPECT_EQ(form().edt2->cursorPosition(), 4);
   QTest::keyClick(form().edt2, Qt::Key_Tab);
+  QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(form().edt2->hasSelectedText());
 
   form().edt1->setText("60");
   form().edt1->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(form().edt1->selectedText(), "60");
+
+  // Typed at once, the first key replaces the figure as well.
+  form().edt2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form().edt2, Qt::Key_7);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(form().edt2->text(), "7");
 
   // A click puts the caret where the mouse is instead.
   form().edt3->setText("40");

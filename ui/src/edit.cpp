@@ -37,15 +37,35 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   // once, selection and all, when the screen reader comes to ask.
   QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
   QLineEdit::focusInEvent(&plain);
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (hasFocus()) selectAll();
-      },
-      Qt::QueuedConnection);
+  selectionDue_ = true;
+  QMetaObject::invokeMethod(this, &TEdit::selectWhole, Qt::QueuedConnection);
+}
+
+void TEdit::selectWhole() {
+  if (!selectionDue_) return;
+  selectionDue_ = false;
+  if (hasFocus()) selectAll();
+}
+
+// A key typed before the selection was made still replaces the whole text;
+// a click puts the caret where the mouse is instead.
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  selectWhole();
+  QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  selectWhole();
+  QLineEdit::inputMethodEvent(event);
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+  selectionDue_ = false;
+  QLineEdit::mousePressEvent(event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
+  selectionDue_ = false;
   kept_ = {static_cast<int>(selectionStart()), static_cast<int>(selectedText().size())};
   QLineEdit::focusOutEvent(event);
   // A context menu of the box's own keeps the keeper's place in it.

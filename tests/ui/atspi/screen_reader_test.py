@@ -6,17 +6,22 @@ turns it on, and reads it as a screen reader does: the window, the first
 stop, the roles, names and descriptions of the controls; then types the
 dimensions, presses "Calcular" through the Action interface, and reads back
 the 28 result texts, the change events of the boxes and the notice; then
-"Limpar"; then an input that is not a number, and the error box.
+"Limpar"; then an input that is not a number, and the error box. It enters
+filled boxes with Tab as a keeper does and reads them as Orca does: the
+focus first, then the selection, caret and text runs of the box.
 
-Run under a session bus and an X server:
-  dbus-run-session -- xvfb-run -a screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
+It waits for events, never for time: each wait ends when what it needs has
+been told, or fails after a long guard.
+
+Run on an X server, under a session bus started there (AT-SPI types on the
+bus's display):
+  xvfb-run -a dbus-run-session -- screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
 """
 
 import os
 import re
 import subprocess
 import sys
-import time
 import unittest
 import warnings
 
@@ -32,6 +37,8 @@ FIRST_STOP = "Pressione Tab para digitar o comprimento do aquário"
 ERROR = "'abc' is not a valid floating point value."
 CLEARED = "Caixas esvaziadas. Digite o comprimento do aquário."
 CALCULATED = "Resultados calculados. Volume: 72 litros."  # for the 60 x 30 x 40 tank
+STOPPED = ("Cálculo interrompido pelo erro. As caixas que ele não alcançou mantêm os valores "
+           "anteriores.")
 
 INPUTS = ("Comprimento do aquário, centímetros", "Largura do aquário, centímetros",
           "Altura do aquário, centímetros")
@@ -62,6 +69,12 @@ CUT_ENDINGS = {"a", "as", "o", "os", "um", "uma", "no", "na", "de", "do", "da", 
 # A guard against a window that never answers; no test measures time.
 PATIENCE = 20.0
 
+# What the tests wait on, and what they check was or was not told.
+EVENTS = ("object:text-changed", "object:text-selection-changed", "object:state-changed:focused",
+          "object:state-changed:showing", "object:children-changed")
+
+TAB = 0xFF09
+
 
 def tank_60x30x40():
     """The 28 result texts of the 60 x 30 x 40 tank, with "," as separator."""
@@ -73,17 +86,37 @@ def tank_60x30x40():
     return texts
 
 
-def pump(until=None, patience=PATIENCE):
-    """Runs the event loop until until() is true (or for a moment)."""
+def pump(until, patience=PATIENCE):
+    """Handles the window's events until until() is true; False after patience.
+
+    Each check runs when an event has come in: what the tests wait for is
+    always told by one. An object that vanishes while it is read (a box
+    closing) makes a check false, not an error: the event of its going
+    follows.
+    """
     context = GLib.MainContext.default()
-    end = time.monotonic() + patience
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        if until is not None and until():
-            return True
-        time.sleep(0.02)
-    return until is None
+    guard = {"over": False}
+
+    def over():
+        guard["over"] = True
+        return False
+
+    timer = GLib.timeout_add(int(patience * 1000), over)
+    try:
+        while True:
+            while context.iteration(False):
+                pass
+            try:
+                if until():
+                    return True
+            except GLib.Error:
+                pass
+            if guard["over"]:
+                return False
+            context.iteration(True)
+    finally:
+        if not guard["over"]:
+            GLib.source_remove(timer)
 
 
 def descendants(obj):
@@ -105,7 +138,8 @@ class Window:
     def __init__(self):
         self.events = []
         self.listener = Atspi.EventListener.new(self._record)
-        self.listener.register("object:text-changed")
+        for kind in EVENTS:
+            self.listener.register(kind)
         # On the X server: Qt's headless platform has no accessibility bridge.
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([PROGRAM], env=environment)
@@ -130,7 +164,8 @@ class Window:
         return self.app
 
     def close(self):
-        self.listener.deregister("object:text-changed")
+        for kind in EVENTS:
+            self.listener.deregister(kind)
         self.process.terminate()
         self.process.wait(timeout=PATIENCE)
 
@@ -167,6 +202,28 @@ class Window:
         box.set_text_contents(text)
         pump(lambda: box.get_text(0, -1) == text)
 
+    def told(self, kind, source):
+        """Where in the events so far one of kind came from source, or None."""
+        for index, (k, s, _, _) in enumerate(self.events):
+            if k.startswith(kind) and s == source:
+                return index
+        return None
+
+    def tab(self):
+        Atspi.generate_keyboard_event(TAB, None, Atspi.KeySynthType.SYM)
+
+    def press_and_hear(self, button, notice):
+        """Presses button and waits for notice to appear anew: the press is queued."""
+        start = len(self.events)
+        self.press(button)
+
+        def heard():
+            return any(kind.startswith("object:state-changed:showing") and shown
+                       and source.get_role() == Atspi.Role.NOTIFICATION
+                       and source.get_name() == notice
+                       for (kind, source, shown, _) in self.events[start:])
+        return pump(heard)
+
     def showing_notices(self):
         return [o.get_name() for o in self.all(Atspi.Role.NOTIFICATION)
                 if states(o).contains(Atspi.StateType.SHOWING)]
@@ -177,6 +234,12 @@ class Window:
             if child is not None and child.get_role() == Atspi.Role.ALERT:
                 return child
         return None
+
+    def alert_labels(self):
+        alert = self.alert()
+        if alert is None:
+            return []
+        return [o.get_name() for o in descendants(alert) if o.get_role() == Atspi.Role.LABEL]
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -195,11 +258,13 @@ class ScreenReaderTest(unittest.TestCase):
         for name, text in zip(INPUTS, (length, width, height)):
             self.window.type_into(name, text)
 
-    def test_window_is_a_frame_named_by_the_title_with_the_caption_as_description(self):
+    def test_window_is_a_frame_named_by_the_title_without_the_caption(self):
         frame = self.window.frame()
         self.assertIsNotNone(frame, "one frame")
         self.assertEqual(frame.get_name(), "Lagoral")
-        self.assertEqual(frame.get_description(), CAPTION)
+        # A window's description is read each time it becomes active: the
+        # caption with its address stays in the title bar.
+        self.assertNotIn("orvandel", frame.get_description().lower())
 
     def test_first_stop_tells_to_press_tab_for_the_length(self):
         first = self.first_focus
@@ -213,8 +278,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.limpar()
         self.enter("60", "30", "40")
         self.window.events.clear()
-        self.calcular()
-        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
+        self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
 
         results = [o for o in self.window.all(Atspi.Role.TEXT) if o.get_name() not in INPUTS]
         self.assertEqual(len(results), 28)
@@ -233,8 +297,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_limpar_empties_every_box_and_says_so(self):
         self.enter("60", "30", "40")
-        self.calcular()
-        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
+        self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
         self.limpar()
         boxes = self.window.all(Atspi.Role.TEXT)
         self.assertEqual([b.get_name() for b in boxes if b.get_text(0, -1)], [])
@@ -250,8 +313,13 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(sorted(b.get_name() for b in w.all(Atspi.Role.PUSH_BUTTON)),
                          sorted(["Calcular", "Limpar", FIRST_STOP]))
         self.assertEqual([n for n in INPUTS if n not in {b.get_name() for b in boxes}], [])
-        # Every box says where it stands or what to type.
-        self.assertEqual([b.get_name() for b in boxes if not b.get_description()], [])
+        # Every input says what to type; no box repeats the name of its group,
+        # which a screen reader has just said.
+        self.assertEqual([n for n in INPUTS if not w.named(Atspi.Role.TEXT, n).get_description()],
+                         [])
+        self.assertEqual([b.get_name() for b in boxes
+                          if b.get_description() and b.get_description() == b.get_parent().get_name()],
+                         [])
         for kind in (boxes, panels):
             names = [o.get_name() for o in kind]
             self.assertEqual(len(set(names)), len(names), names)
@@ -265,33 +333,93 @@ class ScreenReaderTest(unittest.TestCase):
             for words in (o.get_name(), o.get_description()):
                 self.assertIsNone(NOT_SPOKEN_WORDS.search(words), words)
 
-    def calcular(self):
-        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular"))
+    def calcular(self, notice=None):
+        """Presses "Calcular"; with a notice, waits for it and says if it came."""
+        button = self.window.named(Atspi.Role.PUSH_BUTTON, "Calcular")
+        if notice is None:
+            self.window.press(button)
+            return None
+        return self.window.press_and_hear(button, notice)
 
     def limpar(self):
-        """Presses "Limpar" and waits for its notice: the press is queued."""
-        self.window.press(self.window.named(Atspi.Role.PUSH_BUTTON, "Limpar"))
-        self.assertTrue(pump(lambda: self.window.showing_notices() == [CLEARED]), "Limpar ran")
+        """Presses "Limpar" and waits for its notice."""
+        button = self.window.named(Atspi.Role.PUSH_BUTTON, "Limpar")
+        self.assertTrue(self.window.press_and_hear(button, CLEARED), "Limpar ran")
 
     def test_an_input_that_is_not_a_number_opens_the_error_box(self):
         self.limpar()
         self.enter("60", "30", "40")
-        self.calcular()
-        self.assertTrue(pump(lambda: self.window.showing_notices() == [CALCULATED]))
+        self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
         self.enter("abc", "30", "40")
         self.calcular()
-        self.assertTrue(pump(lambda: self.window.alert() is not None), "the error box opens")
+        self.assertTrue(pump(lambda: ERROR in self.window.alert_labels()), "the error box opens")
         alert = self.window.alert()
         self.assertEqual(alert.get_name(), "Lagoral")
-        texts = [o.get_name() for o in descendants(alert) if o.get_role() == Atspi.Role.LABEL]
-        self.assertIn(ERROR, texts)
         # The notice of the run before is gone: the box says what happened.
         self.assertEqual(self.window.showing_notices(), [])
         ok = [o for o in descendants(alert)
               if o.get_role() == Atspi.Role.PUSH_BUTTON and o.get_name() == "OK"]
         self.assertEqual(len(ok), 1)
-        self.window.press(ok[0])
-        self.assertTrue(pump(lambda: self.window.alert() is None), "the error box closes")
+        # Once it is closed, a notice says that the run stopped: the boxes
+        # still show the figures of the run before.
+        self.assertTrue(self.window.press_and_hear(ok[0], STOPPED), "the error box closes")
+        self.assertIsNone(self.window.alert())
+        volume = self.window.named(Atspi.Role.TEXT, "Volume, litros")
+        self.assertEqual(volume.get_text(0, -1), "72")
+
+    def test_tab_into_a_filled_box_tells_the_focus_then_the_whole_figure_selected(self):
+        w = self.window
+        self.limpar()
+        self.enter("60", "30", "40")
+        self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
+        calcular = w.named(Atspi.Role.PUSH_BUTTON, "Calcular")
+        calcular.grab_focus()
+        self.assertTrue(pump(lambda: w.focused() == calcular))
+
+        for name, figure in (("Volume, litros", "72"),
+                             ("Superfície, centímetros quadrados", "1800")):
+            box = w.named(Atspi.Role.TEXT, name)
+            w.events.clear()
+            w.tab()
+            self.assertTrue(pump(lambda: None not in (w.told("object:state-changed:focused", box),
+                                                      w.told("object:text-selection-changed", box))),
+                            name + ": focused and selected on entry")
+            # The focus is told before the selection: a screen reader reads the
+            # box once, selection and all, and hears no change after it.
+            self.assertLess(w.told("object:state-changed:focused", box),
+                            w.told("object:text-selection-changed", box), name + ": told first")
+            # What the box reports, read as Orca reads it.
+            self.assertEqual(box.get_text(0, -1), figure)
+            self.assertEqual(box.get_n_selections(), 1, name)
+            selection = box.get_selection(0)
+            self.assertEqual((selection.start_offset, selection.end_offset), (0, len(figure)))
+            self.assertEqual(box.get_caret_offset(), len(figure), name)
+            # Orca reads the line at the last character, run by run.
+            line = box.get_text_at_offset(len(figure) - 1, Atspi.TextBoundaryType.LINE_START)
+            self.assertEqual(line.content, figure)
+            for offset in range(len(figure)):
+                _, start, end = box.get_attribute_run(offset, False)
+                self.assertEqual((start, end), (0, len(figure)), "%s at %d" % (name, offset))
+
+        # The box left still tells the selection a screen reader was told of:
+        # leaving is not heard as "unselected".
+        volume = w.named(Atspi.Role.TEXT, "Volume, litros")
+        selection = volume.get_selection(0)
+        self.assertEqual((selection.start_offset, selection.end_offset), (0, 2))
+
+        # "Limpar", pressed as a keeper does from its button, empties every box
+        # without a selection change in any but the length box, which takes
+        # the focus: none is heard as unselected.
+        w.tab()
+        self.assertTrue(pump(lambda: w.focused().get_name() == "Limpar"))
+        w.events.clear()
+        self.limpar()
+        length = w.named(Atspi.Role.TEXT, INPUTS[0])
+        changed = {source.get_name() for (kind, source, _, _) in w.events
+                   if kind.startswith("object:text-selection-changed") and source != length}
+        self.assertEqual(changed, set())
+        self.assertEqual([b.get_name() for b in w.all(Atspi.Role.TEXT) if b.get_n_selections()],
+                         [])
 
 
 def enable_accessibility():

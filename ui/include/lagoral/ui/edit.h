@@ -36,10 +36,17 @@ public:
 protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  // Selects the whole text if keyboard entry still owes it.
+  void selectWhole();
+
   Span kept_;
+  bool selectionDue_ = false;
 };
 
 }  // namespace lagoral::ui
