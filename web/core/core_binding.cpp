@@ -71,8 +71,9 @@ EMSCRIPTEN_KEEPALIVE void lagoral_start() {
   DecimalMark = '.';
 }
 
-// Room for the three dimension texts, of size bytes together; the page writes
-// them there and then calls lagoral_calculate. Null when memory runs out.
+// Room for size bytes of text (the three dimensions one after the other, or
+// a separator), where the page writes them before it calls
+// lagoral_calculate or lagoral_set_decimal_mark. Null when memory runs out.
 EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
   try {
     inputs.resize(size);
@@ -83,12 +84,13 @@ EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
 }
 
 // The run of "Calcular" on the texts of lagoral_inputs: the length's first
-// lengthSize bytes, then the width's widthSize, then the height's.
-EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t widthSize) {
+// lengthSize bytes, then the width's widthSize, then the height's heightSize.
+EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t widthSize,
+                                           std::size_t heightSize) {
   const std::string_view all = inputs;
   const std::string_view length = all.substr(0, lengthSize);
   const std::string_view width = all.substr(length.size(), widthSize);
-  const std::string_view height = all.substr(length.size() + width.size());
+  const std::string_view height = all.substr(length.size() + width.size(), heightSize);
   Outcome outcome = Outcome::kDone;
   errorMessage.clear();
   try {
@@ -117,11 +119,11 @@ EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t w
 EMSCRIPTEN_KEEPALIVE const char* lagoral_error_message() { return errorMessage.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMessage.size(); }
 
-// The separator the browser's language gives (UTF-8, any length) under the
-// desktop's rule: used when it is one usable character, else ".". Returns the
-// mark now in use.
-EMSCRIPTEN_KEEPALIVE int lagoral_set_decimal_mark(const char* separator, std::size_t size) {
-  const std::string_view value(separator, size);
+// The separator the browser's language gives (the first size bytes of
+// lagoral_inputs, UTF-8, any length) under the desktop's rule: used when it
+// is one usable character, else ".". Returns the mark now in use.
+EMSCRIPTEN_KEEPALIVE int lagoral_set_decimal_mark(std::size_t size) {
+  const std::string_view value = std::string_view(inputs).substr(0, size);
   DecimalMark = UsableDecimalMark(value) ? value[0] : '.';
   return DecimalMark;
 }

@@ -30,6 +30,19 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
   // The module's memory as it is now (it may have grown since the last call).
   const bytes = (address, size) => module.HEAPU8.subarray(address, address + size);
   const text = (address, size) => utf8Decoder.decode(bytes(address, size));
+  // A result's text is a few ASCII characters: read directly, without the
+  // decoder and the view it needs, which cost more than the rest of a run.
+  const resultText = (address, size) => {
+    const heap = module.HEAPU8;
+    let s = '';
+    for (let i = address; i < address + size; ++i) {
+      if (heap[i] >= 0x80) return text(address, size);
+      s += String.fromCharCode(heap[i]);
+    }
+    return s;
+  };
+  // The result names live in the core's table: each is read once.
+  const names = new Map();
   // Called from onResult, these would overwrite the texts the run reads; as
   // on the desktop, nothing else happens while a run goes on.
   const notDuringARun = () => {
@@ -46,24 +59,39 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
     },
     // Called by the core for each result as it is written.
     lagoralWriteResult(name, nameSize, value, valueSize) {
-      onResult(text(name, nameSize), text(value, valueSize));
+      onResult(names.get(name) ?? text(name, nameSize), resultText(value, valueSize));
     },
   })]);
   module._lagoral_start();
 
-  const resultNames = Object.freeze(Array.from({ length: module._lagoral_result_count() },
-    (_, i) => text(module._lagoral_result_name(i), module._lagoral_result_name_size(i))));
+  for (let i = 0; i < module._lagoral_result_count(); ++i) {
+    const address = module._lagoral_result_name(i);
+    names.set(address, text(address, module._lagoral_result_name_size(i)));
+  }
+  const resultNames = Object.freeze([...names.values()]);
+
+  // Writes texts one after the other into the core's room for them, as UTF-8
+  // (at most three bytes for each UTF-16 unit); returns the size of each.
+  const putTexts = (...texts) => {
+    const room = texts.reduce((sum, t) => sum + 3 * t.length, 0);
+    const start = module._lagoral_inputs(room);
+    if (start === 0) throw new RangeError('lagoral core: out of memory');
+    const heap = module.HEAPU8;
+    let at = start;
+    return texts.map((t) => {
+      const { written } = utf8Encoder.encodeInto(t, heap.subarray(at, start + room));
+      at += written;
+      return written;
+    });
+  };
 
   return Object.freeze({
     resultNames,
 
     setDecimalMarkFromSeparator(separator) {
       notDuringARun();
-      const utf8 = utf8Encoder.encode(String(separator));
-      const room = module._lagoral_inputs(utf8.length);
-      if (room === 0) throw new RangeError('lagoral core: out of memory');
-      bytes(room, utf8.length).set(utf8);
-      return String.fromCharCode(module._lagoral_set_decimal_mark(room, utf8.length));
+      const [size] = putTexts(String(separator));
+      return String.fromCharCode(module._lagoral_set_decimal_mark(size));
     },
 
     decimalMark() {
@@ -72,18 +100,11 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
 
     calculate(length, width, height, resultCallback) {
       notDuringARun();
-      const texts = [length, width, height].map((t) => utf8Encoder.encode(String(t)));
-      const size = texts[0].length + texts[1].length + texts[2].length;
-      const room = module._lagoral_inputs(size);
-      if (room === 0) throw new RangeError('lagoral core: out of memory');
-      const view = bytes(room, size);
-      view.set(texts[0], 0);
-      view.set(texts[1], texts[0].length);
-      view.set(texts[2], texts[0].length + texts[1].length);
+      const sizes = putTexts(String(length), String(width), String(height));
       onResult = resultCallback;
       let outcome;
       try {
-        outcome = module._lagoral_calculate(texts[0].length, texts[1].length);
+        outcome = module._lagoral_calculate(...sizes);
       } finally {
         onResult = null;
       }
