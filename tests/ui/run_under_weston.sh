@@ -21,7 +21,8 @@ trap 'kill "$compositor" 2>/dev/null || true; wait "$compositor" 2>/dev/null || 
 # Ready once it names Xwayland's display, which comes after its own socket.
 display=
 for _ in $(seq 200); do
-  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null)
+  # (The log may not be there yet.)
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
   [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
   kill -0 "$compositor" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
   sleep 0.05

@@ -145,6 +145,25 @@ TEST(WaylandWindow, DrawnInTheOutputsOwnPixels) {
   }
 }
 
+// Where the program cannot undo Qt's scaling (Qt falls back to Wayland after
+// X11, which it was asked for first), Qt draws the window at the output's
+// scale: then in an outline face, never the one-strike bitmap face drawn at
+// one scale and spaced at another.
+TEST(WaylandWindow, QtsOwnScaleNeverDrawsTheBitmapFace) {
+  if (!OnWeston()) GTEST_SKIP() << "needs run_under_weston.sh";
+  const int scale = OutputScale();
+  QTemporaryDir shots;
+  const ProbeReport wl = RunProbe(
+      {"QT_QPA_PLATFORM=xcb;wayland", "DISPLAY=", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
+  ASSERT_EQ(wl.exitCode, 0);
+  EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
+  EXPECT_EQ(wl.value("device-pixel-ratio").toInt(), scale);
+  if (scale != 1) {
+    EXPECT_NE(wl.value("font-family").toStdString(), "MS Sans Serif");
+  }
+  EXPECT_FALSE(QImage(wl.value("screenshot")).isNull()) << "the window is not shown as drawn";
+}
+
 // An X11 window through Xwayland: laid out at X11's resolution (96 ppi) and
 // scaled by the compositor to the output's scale.
 TEST(WaylandWindow, ThroughXwaylandScaledByTheCompositor) {

@@ -258,8 +258,15 @@ void TForm1::createControls(ScreenResolution screen) {
   const int characterHeight =
       -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
                         kForm1.designPixelsPerInch);
+  // Where Qt still scales the window itself (a Wayland output whose scale
+  // the program could not undo), the bitmap face, which has one strike,
+  // would be drawn at that strike and spaced at Qt's scale; an outline face
+  // scales whole.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const bool qtScales = primary && !qFuzzyCompare(primary->devicePixelRatio(), 1.0);
   const auto [font, zeroHeight] = ChooseWindowFont(
-      Utf8(kForm1.fontFace), characterHeight, [](const QFont& candidate, int zero) {
+      qtScales ? QString() : Utf8(kForm1.fontFace), characterHeight,
+      [](const QFont& candidate, int zero) {
         return EveryLabelFits(kForm1Controls, candidate, zero, kForm1.designZeroHeight);
       });
   setFont(font);
