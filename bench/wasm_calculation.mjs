@@ -10,13 +10,14 @@
 // (left out when missing). Headless Chromium: bench/web_page.mjs.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const sourceDir = new URL('..', import.meta.url).pathname;
-const coreDir = process.argv[2] ?? join(sourceDir, 'build-web/web/core');
+const coreDir = resolve(process.argv[2] ?? join(sourceDir, 'build-web/web/core'));
 const nativeBench = process.argv[3] ?? join(sourceDir, 'build/bench/lagoral_core_bench');
 
-const { loadCore } = await import(join(coreDir, 'lagoral_core.mjs'));
+const { loadCore } = await import(pathToFileURL(join(coreDir, 'lagoral_core.mjs')));
 const core = await loadCore({ wasmBytes: readFileSync(join(coreDir, 'lagoral_core_module.wasm')) });
 core.setDecimalMarkFromSeparator(',');
 
