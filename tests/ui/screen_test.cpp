@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "form1_fixture.h"
@@ -121,13 +122,14 @@ std::vector<Screen> EveryResolution() {
   return screens;
 }
 
-// Pixels that differ from the label's fill (its top-left pixel).
-QRect InkBounds(const QImage& image) {
+// Pixels of the area at the top-left of image that differ from its top-left
+// pixel, the label's fill.
+QRect InkBounds(const QImage& image, const QSize& area) {
   const QRgb fill = image.pixel(0, 0);
   QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < area.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    int left = 0, right = image.width() - 1;
+    int left = 0, right = area.width() - 1;
     while (left <= right && line[left] == fill) ++left;
     if (left > right) continue;
     while (line[right] == fill) --right;
@@ -136,13 +138,20 @@ QRect InkBounds(const QImage& image) {
   return ink;
 }
 
-// The label alone, as its panel paints it.
-QImage Painted(const TLabel* label) {
-  QImage image(label->size(), QImage::Format_RGB32);
-  QPainter painter(&image);
+bool SameArea(const QImage& a, const QImage& b, const QSize& area) {
+  for (int y = 0; y < area.height(); ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), area.width() * sizeof(QRgb)) != 0)
+      return false;
+  }
+  return true;
+}
+
+// The label alone, as its panel paints it, at the top-left corner of canvas.
+// One canvas serves every label: what lies past the label is left as it was.
+void PaintAlone(const TLabel* label, QImage& canvas) {
+  QPainter painter(&canvas);
   painter.translate(-label->pos());
   label->paint(painter);
-  return image;
 }
 
 // Every label painted at its own size shows exactly what it paints with all
@@ -153,20 +162,26 @@ QImage Painted(const TLabel* label) {
 TEST(ScreenScaling, EveryLabelShowsItsWholeTextOnEveryScreen) {
   for (const Screen& screen : EveryResolution()) {
     TForm1 form(ScreenResolution{screen.pixelsPerInch, screen.devicePixelRatio});
+    const QList<TLabel*> labels = form.findChildren<TLabel*>();
+    QSize largest;
+    for (const TLabel* label : labels) largest = largest.expandedTo(label->size());
+    const QSize room(largest.width() * 2, largest.height() * 3);
+    QImage seen(room, QImage::Format_RGB32), roomy(room, QImage::Format_RGB32);
     QStringList cut;
-    for (TLabel* label : form.findChildren<TLabel*>()) {
+    for (TLabel* label : labels) {
       const QSize size = label->size();
-      const QImage seen = Painted(label);
-      label->resize(size * 4);
-      const QImage roomy = Painted(label);
+      PaintAlone(label, seen);
+      const QSize roomySize(size.width() * 2, size.height() * 3);
+      label->resize(roomySize);
+      PaintAlone(label, roomy);
       label->resize(size);
-      const QRect ink = InkBounds(roomy);
+      const QRect ink = InkBounds(roomy, roomySize);
       const QFontMetrics metrics(label->font());
       const QString text = label->text();
       const QString visible = text.left(text.lastIndexOf(QRegularExpression("\\S")) + 1);
       const int overstrike = label->font().letterSpacing() > 0 ? 1 : 0;
       const QString name = label->objectName() + " \"" + text + "\"";
-      if (!QRect(QPoint(), size).contains(ink) || roomy.copy(QRect(QPoint(), size)) != seen)
+      if (!QRect(QPoint(), size).contains(ink) || !SameArea(seen, roomy, size))
         cut << name + " cut";
       else if (metrics.boundingRect(visible).right() + overstrike >= size.width())
         cut << name + " bounds past its edge";
