@@ -15,7 +15,7 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
-#include "lagoral/result_table.h"
+#include "lagoral/layout/result_words.h"
 #include "visible_text.h"
 
 namespace {
@@ -70,31 +70,24 @@ std::size_t Columns(std::string_view text) {
   return n;
 }
 
-std::string LabelOf(const ResultDescription& r) {
-  std::string label;
-  if (!r.section.empty()) label.append(PlainWords(r.section)).append(" › ");
-  label.append(PlainWords(r.group));
-  if (!r.row.empty()) label.append(" › ").append(PlainWords(r.row));
-  if (!r.part.empty()) label.append(" (").append(r.part).append(")");
-  return label;
-}
-
 class TableWriter final : public ResultWriter {
 public:
   TableWriter() {
     // Aligned on the labels that fit a wide terminal; the two longest (fish
     // stocking) run past the column rather than push every line far right.
-    for (const auto& r : kResults)
-      labelColumns_ = std::max(labelColumns_, std::min(Columns(LabelOf(r)), kMaxLabelColumns));
+    for (const layout::ResultWords& words : layout::Form1ResultWords())
+      labelColumns_ = std::max(labelColumns_,
+                               std::min(Columns(layout::ResultHeading(words)), kMaxLabelColumns));
   }
   void WriteResult(std::string_view name, std::string_view text) override {
-    const ResultDescription* r = FindResult(name);
-    const std::string label = r ? LabelOf(*r) : std::string(name);
+    const layout::ResultWords* words = layout::FindResultWords(name);
+    const std::string label = words ? layout::ResultHeading(*words) : std::string(name);
     std::string line = label;
     line.append(std::max(labelColumns_, Columns(label)) - Columns(label) + 2, ' ');
     if (text.size() < kTextColumns) line.append(kTextColumns - text.size(), ' ');
     line.append(text);
-    if (r && !r->unit.empty()) line.append(" ").append(r->unit);
+    if (words && !layout::ResultUnit(*words).empty())
+      line.append(" ").append(layout::ResultUnit(*words));
     line.push_back('\n');
     Write(stdout, line);
   }
@@ -113,14 +106,6 @@ public:
     Write(stdout, line);
   }
 };
-
-// A separator must not be a character that already means something in a number.
-bool UsableDecimalMark(std::string_view value) {
-  if (value.size() != 1) return false;
-  const char c = value[0];
-  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' &&
-         c != 'e';
-}
 
 }  // namespace
 
@@ -152,7 +137,7 @@ int main(int argc, char** argv) {
       } else {
         value = arg.substr(std::strlen("--decimal-mark="));
       }
-      if (!UsableDecimalMark(value))
+      if (value.size() != 1 || !UsableDecimalMark(static_cast<unsigned char>(value[0])))
         return Usage(
             "--decimal-mark pede um caractere ASCII que não seja dígito, sinal, E ou espaço");
       mark = value[0];

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "text.h"
+#include "window_text.h"
 
 namespace lagoral::win32 {
 
 void ShowError(HWND applicationWindow, HWND mainWindow, std::string_view message) {
   std::wstring text = Wide(message);
   text.push_back(L'.');  // always appended, whatever the message ends with
-  const int length = ::GetWindowTextLengthW(applicationWindow);
-  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-  caption.resize(
-      static_cast<std::size_t>(::GetWindowTextW(applicationWindow, caption.data(), length + 1)));
+  const std::wstring caption = WindowText(applicationWindow);
 
   // The box disables its owner only; the main window must wait for it too.
   const bool reenable = mainWindow != nullptr && ::IsWindowEnabled(mainWindow);

@@ -11,10 +11,12 @@
 #include "lagoral/errors.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
-#include "screen_scaling.h"
+#include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/tab_chain.h"
 #include "text.h"
 #include "wheel_scrolling.h"
 #include "window_font.h"
+#include "window_text.h"
 
 namespace lagoral::win32 {
 
@@ -137,29 +139,87 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Writes each result into the edit box of its name.
+// Writes each result into the edit box of its name; a name with no box ends
+// the run as any error does (layout::ResultBox).
 class ResultBoxWriter final : public ResultWriter {
 public:
   explicit ResultBoxWriter(const TForm1& form) : form_(form) {}
   void WriteResult(std::string_view name, std::string_view text) override {
-    const HWND box = form_.Control(name);
-    if (box == nullptr) return;
+    const HWND box = form_.Control(layout::ResultBox(name).name);
     const std::wstring wide = Wide(text);
-    const int length = ::GetWindowTextLengthW(box);
-    std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
-    shown.resize(static_cast<std::size_t>(::GetWindowTextW(box, shown.data(), length + 1)));
-    if (shown != wide) ::SetWindowTextW(box, wide.c_str());  // an equal text is left untouched
+    if (WindowText(box) != wide)
+      ::SetWindowTextW(box, wide.c_str());  // an equal text is left untouched
   }
 
 private:
   const TForm1& form_;
 };
 
-std::string TextOf(HWND box) {
-  const int length = ::GetWindowTextLengthW(box);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(box, text.data(), length + 1)));
-  return Utf8(text);
+// Where and under which parent a control is made.
+struct Creation {
+  HINSTANCE instance;
+  HWND parent;
+  layout::Place place;
+  int id;
+};
+
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+void MakeWindow(TForm1::ControlWindow& control, const Creation& at, const wchar_t* windowClass,
+                DWORD style, DWORD exStyle) {
+  control.window = ::CreateWindowExW(
+      exStyle, windowClass, control.text.c_str(), style, at.place.left, at.place.top,
+      at.place.width, at.place.height, at.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(at.id)), at.instance, &control);
+}
+
+// One factory per kind of control.
+
+void CreatePanel(TForm1::ControlWindow& control, const Creation& at) {
+  MakeWindow(control, at, kPanelClass, kChildStyle | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
+}
+
+void CreateLabel(TForm1::ControlWindow& control, const Creation& at, HFONT regular, HFONT bold) {
+  const ControlRow& row = *control.row;
+  control.font = row.fontStyle == layout::FontStyle::Bold ? bold : regular;
+  control.back = ColourOf(row.colour, ::GetSysColor(COLOR_BTNFACE));
+  control.fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
+  MakeWindow(control, at, kLabelClass, kChildStyle, 0);
+}
+
+void CreateImage(TForm1::ControlWindow& control, const Creation& at) {
+  control.bitmap = static_cast<HBITMAP>(::LoadImageW(
+      at.instance, Wide(control.row->picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  MakeWindow(control, at, kImageClass, kChildStyle, 0);
+}
+
+void CreateEdit(TForm1::ControlWindow& control, const Creation& at, HFONT font) {
+  const ControlRow& row = *control.row;
+  control.back = ColourOf(row.colour, ::GetSysColor(COLOR_WINDOW));
+  control.fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
+  control.brush = ::CreateSolidBrush(control.back);
+  MakeWindow(control, at, L"EDIT", kChildStyle | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
+             WS_EX_CLIENTEDGE);
+  ::SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  PassWheelToWindow(control.window);
+}
+
+void CreateButton(TForm1::ControlWindow& control, const Creation& at, HFONT font) {
+  MakeWindow(control, at, L"BUTTON", kChildStyle | WS_TABSTOP | BS_PUSHBUTTON, 0);
+  ::SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  PassWheelToWindow(control.window);
+}
+
+// The height of one line of font as the system draws it; 0 where it cannot tell.
+int LineHeight(HFONT font) {
+  TEXTMETRICW metrics{};
+  if (const HDC dc = ::GetDC(nullptr)) {
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+  }
+  return metrics.tmHeight;
 }
 
 }  // namespace
@@ -189,123 +249,82 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
 }
 
 TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(applicationWindow) {
-  // The font follows the screen's resolution, and the places the font's "0"
-  // (its line height), so that every label still holds its text.
+  chooseFont();
+  setUpFrame(instance);
+  createControls(instance);
+  stackControls();
+  chainTabOrder();
+  UpdateScrollBars();
+}
+
+// The font follows the screen's resolution, and the places the font's "0"
+// (its line height), so that every label still holds its text. Edit boxes
+// take the line height of the font they draw with.
+void TForm1::chooseFont() {
   const int pixelsPerInch = static_cast<int>(::GetDpiForSystem());
   const int characterHeight =
-      -ScaledFontHeight(kForm1.fontHeight, pixelsPerInch, kForm1.designPixelsPerInch);
+      -layout::ScaledFontHeight(kForm1.fontHeight, pixelsPerInch, kForm1.designPixelsPerInch);
   const WindowFont font =
       ChooseWindowFont(Wide(kForm1.fontFace), characterHeight, [](const WindowFont& f) {
         return EveryLabelFits(kForm1Controls, f, kForm1.designZeroHeight);
       });
   font_ = font.regular;
   boldFont_ = font.bold;
-  const int zeroHeight = font.zeroHeight > 0 ? font.zeroHeight : kForm1.designZeroHeight;
+  measures_.zeroHeight = font.zeroHeight > 0 ? font.zeroHeight : kForm1.designZeroHeight;
+  measures_.lineHeight = LineHeight(font_);
+}
 
+// The window itself, hidden, owned by the application window.
+void TForm1::setUpFrame(HINSTANCE instance) {
   const std::wstring caption = Wide(kForm1.caption);
   window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm1.outer.left,
                               kForm1.outer.top, kForm1.outer.width, kForm1.outer.height,
-                              applicationWindow, nullptr, instance, this);
+                              applicationWindow_, nullptr, instance, this);
+}
 
-  const COLORREF face3d = ::GetSysColor(COLOR_BTNFACE);
-  std::vector<std::pair<std::string_view, HWND>> byName{{kForm1.name, window_}};
-  const auto parentOf = [&](std::string_view name) {
-    for (const auto& [n, w] : byName)
-      if (n == name) return w;
-    return HWND{};
-  };
+// Every control of the table, in creation order, at its place on this screen;
+// its id is its row's place in the table plus one.
+void TForm1::createControls(HINSTANCE instance) {
   int id = 0;
   for (const ControlRow& row : kForm1Controls) {
     auto control = std::make_unique<ControlWindow>();
     control->row = &row;
     control->text = Wide(row.text);
-    const HWND parent = parentOf(row.parent);
-    const RECT place = ScaledPlace(row.place, zeroHeight, kForm1.designZeroHeight);
-    int height = place.bottom - place.top;
-    if (row.kind == ControlKind::Edit) {
-      TEXTMETRICW metrics{};
-      if (const HDC dc = ::GetDC(nullptr)) {
-        const HGDIOBJ old = ::SelectObject(dc, font_);
-        ::GetTextMetricsW(dc, &metrics);
-        ::SelectObject(dc, old);
-        ::ReleaseDC(nullptr, dc);
-      }
-      height = metrics.tmHeight + 8;  // an edit box's own rule: its line and 8
-    }
-    const wchar_t* windowClass = kLabelClass;
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    DWORD exStyle = 0;
+    const HWND parent = row.parent == kForm1.name ? window_ : Control(row.parent);
+    const Creation at{instance, parent,
+                      layout::ScaledPlace(row, measures_, kForm1.designZeroHeight), ++id};
     switch (row.kind) {
-      case ControlKind::Panel:
-        windowClass = kPanelClass;
-        style |= WS_CLIPCHILDREN;
-        exStyle = WS_EX_CONTROLPARENT;
-        break;
-      case ControlKind::Label:
-        control->font = row.fontStyle == layout::FontStyle::Bold ? boldFont_ : font_;
-        control->back = ColourOf(row.colour, face3d);
-        control->fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
-        break;
-      case ControlKind::Image:
-        windowClass = kImageClass;
-        control->bitmap = static_cast<HBITMAP>(::LoadImageW(
-            instance, Wide(row.picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        break;
-      case ControlKind::Edit:
-        windowClass = L"EDIT";
-        style |= WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
-        exStyle = WS_EX_CLIENTEDGE;
-        control->back = ColourOf(row.colour, ::GetSysColor(COLOR_WINDOW));
-        control->fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
-        control->brush = ::CreateSolidBrush(control->back);
-        break;
-      case ControlKind::Button:
-        windowClass = L"BUTTON";
-        style |= WS_TABSTOP | BS_PUSHBUTTON;
-        break;
+      case ControlKind::Panel: CreatePanel(*control, at); break;
+      case ControlKind::Label: CreateLabel(*control, at, font_, boldFont_); break;
+      case ControlKind::Image: CreateImage(*control, at); break;
+      case ControlKind::Edit: CreateEdit(*control, at, font_); break;
+      case ControlKind::Button: CreateButton(*control, at, font_); break;
     }
-    control->window = ::CreateWindowExW(exStyle, windowClass, control->text.c_str(), style,
-                                        place.left, place.top, place.right - place.left, height,
-                                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(++id)),
-                                        instance, control.get());
-    if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button) {
-      ::SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-      PassWheelToWindow(control->window);
-    }
-    // Windowed siblings stack in creation order, each above the ones before
-    // (Windows puts a new child at the bottom); labels and pictures lie
-    // beneath the windowed controls of their parent.
-    const bool painted = row.kind == ControlKind::Label || row.kind == ControlKind::Image;
-    ::SetWindowPos(control->window, painted ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (parent == window_) {
-      extent_.cx = std::max<LONG>(extent_.cx, place.right);
-      extent_.cy = std::max<LONG>(extent_.cy, place.top + height);
+      extent_.cx = std::max<LONG>(extent_.cx, at.place.left + at.place.width);
+      extent_.cy = std::max<LONG>(extent_.cy, at.place.top + at.place.height);
     }
-    byName.emplace_back(row.name, control->window);
     controls_.push_back(std::move(control));
   }
+}
 
-  // Tab order: depth first, each parent's windowed children by their tab
-  // order, a panel's own children in the panel's place.
-  const auto visit = [&](auto&& self, std::string_view parent) -> void {
-    std::vector<const ControlWindow*> children;
-    for (const auto& c : controls_)
-      if (c->row->parent == parent && c->row->tabOrder >= 0) children.push_back(c.get());
-    std::stable_sort(children.begin(), children.end(),
-                     [](const ControlWindow* a, const ControlWindow* b) {
-                       return a->row->tabOrder < b->row->tabOrder;
-                     });
-    for (const ControlWindow* c : children) {
-      if (c->row->kind == ControlKind::Panel)
-        self(self, c->row->name);
-      else
-        tabChain_.push_back(c->window);
-    }
-  };
-  visit(visit, kForm1.name);
-  UpdateScrollBars();
+// Windowed siblings stack in creation order, each above the ones before
+// (Windows puts a new child at the bottom); labels and pictures lie beneath
+// the windowed controls of their parent.
+void TForm1::stackControls() {
+  for (const auto& control : controls_) {
+    const ControlKind kind = control->row->kind;
+    const bool painted = kind == ControlKind::Label || kind == ControlKind::Image;
+    ::SetWindowPos(control->window, painted ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+// Tab walks the table's chain (layout::TabChain).
+void TForm1::chainTabOrder() {
+  for (const ControlRow* stop : layout::TabChain(kForm1Controls, kForm1.name))
+    tabChain_.push_back(Control(stop->name));
 }
 
 TForm1::~TForm1() {
@@ -354,13 +373,13 @@ void TForm1::MoveFocus(bool backwards) {
 
 void TForm1::btncalcClick() {
   ResultBoxWriter writer(*this);
-  RunCalculation(TextOf(Control("edt1")), TextOf(Control("edt2")), TextOf(Control("edt3")), writer);
+  const auto text = [this](std::string_view box) { return Utf8(WindowText(Control(box))); };
+  RunCalculation(text("edt1"), text("edt2"), text("edt3"), writer);
 }
 
 void TForm1::btnlimparClick() {
-  for (const char* name : {"edt1", "edt2", "edt3"}) ::SetWindowTextW(Control(name), L"");
-  for (int number = 1; number <= 29; ++number)
-    if (number != 18) ::SetWindowTextW(Control("edtresul" + std::to_string(number)), L"");
+  for (const ControlRow* box : layout::BoxesLimparEmpties())
+    ::SetWindowTextW(Control(box->name), L"");
   const HWND edt1 = Control("edt1");
   const HWND panel1 = Control("Panel1");
   const auto usable = [](HWND w) { return ::IsWindowVisible(w) && ::IsWindowEnabled(w); };

@@ -1,6 +1,6 @@
 #pragma once
-// The main window, Form1, on the system's own controls, built in one step from
-// the layout table (lagoral/layout/form1_controls.h). Panels, labels and
+// The main window, Form1, on the system's own controls, built in named steps
+// from the layout table (lagoral/layout/form1_controls.h), as the Qt window is. Panels, labels and
 // pictures are small window classes of their own ("TPanel", "TLabel",
 // "TImage"); edit boxes and buttons are the system's EDIT and BUTTON. Each
 // control's id is its row's place in the table plus one; labels and buttons
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lagoral/layout/control_row.h"
+#include "lagoral/layout/screen_scaling.h"
 #include "wheel_scrolling.h"
 
 namespace lagoral::win32 {
@@ -48,6 +49,13 @@ public:
   struct ControlWindow;
 
 private:
+  // The steps of building the window, in the order the constructor takes them.
+  void chooseFont();
+  void setUpFrame(HINSTANCE instance);
+  void createControls(HINSTANCE instance);
+  void stackControls();
+  void chainTabOrder();
+
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT HandleMessage(UINT, WPARAM, LPARAM);
   void RunCommand(layout::Command command);
@@ -57,6 +65,7 @@ private:
   HWND window_ = nullptr;
   HWND applicationWindow_ = nullptr;
   HFONT font_ = nullptr, boldFont_ = nullptr;
+  layout::FontMeasures measures_{};                       // of the window font, for the places
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
   std::vector<HWND> tabChain_;
   SIZE extent_{};     // the area the controls occupy

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_scaling.h"
+#include "lagoral/layout/screen_scaling.h"
 #include "text.h"
 
 namespace lagoral::win32 {
@@ -69,8 +69,8 @@ bool EveryLabelFits(std::span<const layout::ControlRow> rows, const WindowFont& 
   for (const layout::ControlRow& row : rows) {
     if (row.kind != layout::ControlKind::Label) continue;
     ::SelectObject(dc, row.fontStyle == layout::FontStyle::Bold ? font.bold : font.regular);
-    const RECT place = ScaledPlace(row.place, font.zeroHeight, designZeroHeight);
-    if (!TextFits(dc, Wide(row.text), place.right - place.left, place.bottom - place.top)) {
+    const layout::Place place = layout::ScaledEdges(row.place, font.zeroHeight, designZeroHeight);
+    if (!TextFits(dc, Wide(row.text), place.width, place.height)) {
       fits = false;
       break;
     }

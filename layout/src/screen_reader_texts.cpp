@@ -2,6 +2,7 @@
 
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/result_words.h"
 
 namespace lagoral::layout {
 namespace {
@@ -11,9 +12,10 @@ struct FixedText {
 };
 
 // The controls whose words on the window are not fit to be spoken as written:
-// every box by its row and its unit in whole words, every panel by what it
-// holds, the labels with abbreviations and symbols spelled out. Names are
-// distinct within their kind.
+// the dimension boxes by their row and unit in whole words, every panel by
+// what it holds, the labels with abbreviations and symbols spelled out (the
+// result boxes' words are with the rest of each result's, result_words.h).
+// Names are distinct within their kind.
 constexpr FixedText kFixedTexts[] = {
     // The first stop is a button hidden under a panel that does nothing: it
     // tells where typing starts.
@@ -27,46 +29,6 @@ constexpr FixedText kFixedTexts[] = {
      "Digite a largura interna do aquário em centímetros."},
     {"edt3", "Altura do aquário, centímetros",
      "Digite a altura interna do aquário em centímetros."},
-    // The 28 results, in the order they are written.
-    {"edtresul1", "Volume, litros", "Dimensões, volume e superfície do aquário"},
-    {"edtresul2", "Superfície, centímetros quadrados", "Dimensões, volume e superfície do aquário"},
-    {"edtresul3", "Regra de 1 centímetro por litro, centímetros de peixes",
-     "Estimativa para povoamento de peixes pequenos e médios, pela regra do 1 centímetro de "
-     "peixe para cada 1 litro"},
-    {"edtresul4", "Regra da superfície da água, centímetros de peixes",
-     "Estimativa para povoamento de peixes pequenos e médios, pela regra da superfície da água"},
-    {"edtresul5", "Estimativa mínima, litros por hora", "Capacidade do filtro"},
-    {"edtresul6", "Estimativa máxima, litros por hora", "Capacidade do filtro"},
-    {"edtresul7", "Regiões quentes, watts", "Aquecedores do aquário"},
-    {"edtresul8", "Regiões frias, watts", "Aquecedores do aquário"},
-    {"edtresul9", "Cascalho para 7 centímetros de fundo, quilogramas", "Preenchimento do fundo"},
-    {"edtresul10", "Troca parcial mínima, litros semanais", "Sugestão de trocas parciais de água"},
-    {"edtresul11", "Troca parcial máxima, litros semanais", "Sugestão de trocas parciais de água"},
-    {"edtresul12", "Iluminação fraca, watts",
-     "Iluminação fluorescente para plantas naturais, em aquários com menos de 60 centímetros de "
-     "altura"},
-    {"edtresul13", "Iluminação média, watts",
-     "Iluminação fluorescente para plantas naturais, em aquários com menos de 60 centímetros de "
-     "altura"},
-    {"edtresul14", "Iluminação forte, watts",
-     "Iluminação fluorescente para plantas naturais, em aquários com menos de 60 centímetros de "
-     "altura"},
-    {"edtresul15", "Laterita, quilogramas", "Tipos de cascalho"},
-    {"edtresul16", "Cascalho de rio, quilogramas", "Tipos de cascalho"},
-    {"edtresul17", "Volume real, litros", "Dimensões, volume e superfície do aquário"},
-    {"edtresul19", "Gás carbônico, gramas", "Quantidade de gás carbônico para aquários com algas"},
-    {"edtresul20", "Cascudos limpa-fundo", "Número máximo de cascudos"},
-    {"edtresul21", "Cascudos limpa-vidro", "Número máximo de cascudos"},
-    {"edtresul22", "Número máximo de algas", "As algas devem ser bem distribuídas, sem exagero."},
-    {"edtresul23", "Tamanho do terrário, centímetros quadrados", "Um terço do espaço do aquário"},
-    {"edtresul26", "Comprimento do terrário, centímetros",
-     "Tamanho do terrário em lados, comprimento por largura"},
-    {"edtresul27", "Largura do terrário, centímetros",
-     "Tamanho do terrário em lados, comprimento por largura"},
-    {"edtresul25", "Aquecedor para tartarugas, watts", "Medidas para tartarugas, aproximadamente"},
-    {"edtresul24", "Tartarugas bebês", "Estimativa para povoamento de tartarugas, de cada tipo"},
-    {"edtresul29", "Tartarugas crianças", "Estimativa para povoamento de tartarugas, de cada tipo"},
-    {"edtresul28", "Tartarugas adultas", "Estimativa para povoamento de tartarugas, de cada tipo"},
     // The panels, by what they hold; the notes whole in their description.
     {"Panel1", "Dimensões, volume e superfície do aquário", ""},
     {"Panel2", "Estimativa para povoamento de peixes", ""},
@@ -146,16 +108,11 @@ std::vector<ScreenReaderText> Form1ScreenReaderTexts() {
   std::vector<ScreenReaderText> texts;
   for (const FixedText& fixed : kFixedTexts)
     texts.push_back({fixed.control, std::string(fixed.name), std::string(fixed.description)});
+  for (const ResultWords& result : Form1ResultWords())
+    texts.push_back(
+        {result.box, std::string(result.spokenName), std::string(result.spokenDescription)});
   AppendGlassTableCells(texts);
   return texts;
-}
-
-std::string_view LabelWords(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  if (text.starts_with("* ")) text.remove_prefix(2);
-  while (!text.empty() && (blank(text.back()) || text.back() == ':')) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace lagoral::layout

@@ -1,6 +1,7 @@
 // The layout table as a front end reads it: every control once, inside its
-// parent, apart from its siblings, reached by Tab in the window's order, and
-// named for screen readers.
+// parent, apart from its siblings, each windowed one with its own tab order,
+// and named for screen readers. The rules read from it have tests of their
+// own beside this one.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/screen_reader_texts.h"
-#include "tab_order.h"
 
 namespace lagoral::layout {
 namespace {
@@ -60,30 +61,14 @@ TEST(Layout, ControlsLieInsideTheirParentsApartFromEachOther) {
   }
 }
 
-std::vector<std::string_view> TabStops(std::string_view parent) {
-  std::map<int, const ControlRow*> children;
-  for (const ControlRow& row : kForm1Controls) {
-    if (row.parent != parent || row.tabOrder < 0) continue;
-    EXPECT_TRUE(children.emplace(row.tabOrder, &row).second) << row.name << ": tab order taken";
-  }
-  std::vector<std::string_view> stops;
-  for (const auto& [order, row] : children) {
-    if (row->kind == ControlKind::Panel) {
-      for (std::string_view stop : TabStops(row->name)) stops.push_back(stop);
-    } else {
-      stops.push_back(row->name);
-    }
-  }
-  return stops;
-}
-
-TEST(Layout, TabVisitsTheWindowDepthFirst) {
-  const std::vector<std::string_view> expected(lagoral::test::kTabOrder.begin(),
-                                               lagoral::test::kTabOrder.end());
-  EXPECT_EQ(TabStops(kForm1.name), expected);
+TEST(Layout, TabOrdersAreDistinctAmongSiblings) {
+  std::set<std::pair<std::string_view, int>> taken;
   for (const ControlRow& row : kForm1Controls) {
     const bool windowed = row.kind != ControlKind::Label && row.kind != ControlKind::Image;
     EXPECT_EQ(row.tabOrder >= 0, windowed) << row.name;
+    if (row.tabOrder >= 0) {
+      EXPECT_TRUE(taken.emplace(row.parent, row.tabOrder).second) << row.name << ": order taken";
+    }
   }
 }
 
@@ -190,21 +175,6 @@ TEST(Layout, ScreenReaderTextsGiveOnlyNumbersShown) {
           << text.control << " says " << number << ": " << text.name << " / " << text.description;
     }
   }
-}
-
-TEST(Layout, LabelsAreReadWithoutTheirMarks) {
-  const struct {
-    std::string_view shown, read;
-  } cases[] = {
-      {"Capacidade do Filtro :", "Capacidade do Filtro"},
-      {"Número máximo de cascudos : ", "Número máximo de cascudos"},
-      {"  Tartarugas :", "Tartarugas"},
-      {"* Não exagere na distribuição.", "Não exagere na distribuição."},
-      {"Litros/Hora", "Litros/Hora"},
-      {" : ", ""},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LabelWords(c.shown), c.read) << c.shown;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <map>
 
 #include "form1_fixture.h"
-#include "lagoral/ui/screen_scaling.h"
+#include "lagoral/layout/form1_controls.h"
 #include "placed_controls.h"
 #include "probe_report.h"
 
@@ -62,8 +62,8 @@ Places PlacesOf(const TForm1& form) {
 // Edges scale one by one and round; an edit box is its line height plus 8.
 void ExpectScaledPlaces(const Places& design, const Places& actual, int zero,
                         const std::string& screen) {
-  ASSERT_EQ(design.size(), 186u);
-  ASSERT_EQ(actual.size(), 186u) << screen;
+  ASSERT_EQ(design.size(), layout::kForm1Controls.size());
+  ASSERT_EQ(actual.size(), layout::kForm1Controls.size()) << screen;
   for (const auto& [name, r] : design) {
     const QRect& s = actual.at(name);
     const std::string where = screen + " " + name.toStdString();
@@ -81,15 +81,6 @@ void ExpectScaledPlaces(const Places& design, const Places& actual, int zero,
 const Places& DesignPlaces() {
   static const Places places = PlacesOf(TForm1(ScreenResolution{96, 1}));
   return places;
-}
-
-TEST(ScreenScaling, FontHeightFollowsTheResolution) {
-  const struct {
-    double pixelsPerInch;
-    int height;
-  } cases[] = {{96, -11}, {120, -14}, {144, -17}, {168, -19}, {192, -22}, {72, -8}, {84, -10}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ScaledFontHeight(-11, c.pixelsPerInch, 96), c.height) << c.pixelsPerInch;
 }
 
 // On every screen the controls follow the rule for its real resolution, the

@@ -298,8 +298,8 @@ TEST_F(LagoralWindow, EveryControlAtItsPlaceAndSize) {
   EXPECT_EQ(outer.bottom - outer.top, kForm1.outer.height);
   EXPECT_EQ(TextOf(form_), Wide(kForm1.caption));
 
-  EXPECT_EQ(childCount_, 186);
-  ASSERT_EQ(controls_.size(), 186u);
+  EXPECT_EQ(childCount_, static_cast<int>(lagoral::layout::kForm1Controls.size()));
+  ASSERT_EQ(controls_.size(), lagoral::layout::kForm1Controls.size());
   for (const auto& row : kForm1Controls) {
     SCOPED_TRACE(std::string(row.name));
     const HWND control = Control(std::string(row.name));

@@ -15,6 +15,9 @@
 #include "lagoral/errors.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/screen_scaling.h"
+#include "lagoral/layout/tab_chain.h"
 #include "lagoral/ui/bitmap_files.h"
 #include "lagoral/ui/colours.h"
 #include "lagoral/ui/device_pixels.h"
@@ -22,7 +25,6 @@
 #include "lagoral/ui/outer_frame.h"
 #include "lagoral/ui/screen_reader_names.h"
 #include "lagoral/ui/screen_reader_notice.h"
-#include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui {
@@ -38,12 +40,10 @@ class TForm1::ResultBoxes final : public lagoral::ResultWriter {
 public:
   explicit ResultBoxes(const TForm1& form) : form_(form) {}
 
-  // A box that already shows exactly this text is not written again.
+  // A box that already shows exactly this text is not written again. A name
+  // with no box ends the run as any error does (layout::ResultBox).
   void WriteResult(std::string_view name, std::string_view text) override {
-    TEdit* box = form_.editBox(name);
-    // The calculation writes only the result boxes' names.
-    if (box == nullptr)
-      qFatal("no result box named %.*s", static_cast<int>(name.size()), name.data());
+    TEdit* box = form_.editBox(layout::ResultBox(name).name);
     // Result texts are ASCII: digits, sign, "E", the separator, INF or NAN.
     const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     if (box->text() == value) {
@@ -252,12 +252,13 @@ void TForm1::setUpFrame() {
 }
 
 // Every control of the table, in creation order, in the window font scaled to
-// the screen, at its place scaled by the font's "0".
+// the screen, at its place scaled by the font's "0". Edit boxes take the line
+// height of the font asked for, which is the height of its "0".
 void TForm1::createControls(ScreenResolution screen) {
   QWidget* client = Windowed(controls_.at(kForm1.name));
   const int characterHeight =
-      -ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
-                        kForm1.designPixelsPerInch);
+      -layout::ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
+                                kForm1.designPixelsPerInch);
   // Where Qt still scales the window itself (a Wayland output whose scale
   // the program could not undo), the bitmap face, which has one strike,
   // would be drawn at that strike and spaced at Qt's scale; an outline face
@@ -282,10 +283,9 @@ void TForm1::createControls(ScreenResolution screen) {
     QWidget* parentWidget = Windowed(controls_.at(row.parent));
     QObject* control = CreateControl(row, font, parentWidget);
     control->setObjectName(Utf8(row.name));
-    const layout::Place& p = row.place;
-    QRect place =
-        ScaledRect(QRect(p.left, p.top, p.width, p.height), zeroHeight, kForm1.designZeroHeight);
-    if (row.kind == ControlKind::Edit) place.setHeight(zeroHeight + 8);
+    const layout::Place p =
+        layout::ScaledPlace(row, {zeroHeight, zeroHeight}, kForm1.designZeroHeight);
+    const QRect place(p.left, p.top, p.width, p.height);
     if (row.kind == ControlKind::Label)
       static_cast<TLabel*>(control)->setGeometry(place);
     else
@@ -307,28 +307,11 @@ void TForm1::stackControls() {
   }
 }
 
-// Depth first: each parent's windowed children by their tab order, a panel's
-// own children right after the panel's place.
+// Tab walks the table's chain (layout::TabChain).
 void TForm1::chainTabOrder() {
-  std::vector<QWidget*> chain;
-  auto visit = [&](auto&& self, std::string_view parent) -> void {
-    std::vector<const ControlRow*> children;
-    for (const ControlRow& row : kForm1Controls) {
-      if (row.parent == parent && row.tabOrder >= 0) children.push_back(&row);
-    }
-    std::stable_sort(
-        children.begin(), children.end(),
-        [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
-    for (const ControlRow* row : children) {
-      if (row->kind == ControlKind::Panel) {
-        self(self, row->name);
-      } else {
-        chain.push_back(Windowed(controls_.at(row->name)));
-      }
-    }
-  };
-  visit(visit, kForm1.name);
-  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  const std::vector<const ControlRow*> chain = layout::TabChain(kForm1Controls, kForm1.name);
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    setTabOrder(Windowed(controls_.at(chain[i - 1]->name)), Windowed(controls_.at(chain[i]->name)));
 }
 
 void TForm1::bindFields() {
@@ -396,9 +379,7 @@ void TForm1::btnlimparClick() {
   // An empty text is set rather than the text cleared: Qt clears by selecting
   // the whole text and deleting it, and a screen reader told of that selection
   // says "unselected" for each box.
-  for (TEdit* box : {edt1, edt2, edt3}) box->setText(QString());
-  for (int number = 1; number <= 29; ++number)
-    if (number != 18) editBox("edtresul" + std::to_string(number))->setText(QString());
+  for (const ControlRow* box : layout::BoxesLimparEmpties()) editBox(box->name)->setText(QString());
 
   // The focus can go only to a shown, enabled box in a shown, enabled window.
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };

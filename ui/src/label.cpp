@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "lagoral/layout/screen_scaling.h"
 #include "lagoral/ui/colours.h"
-#include "lagoral/ui/screen_scaling.h"
 #include "lagoral/ui/window_font.h"
 #include "lagoral/ui/word_break.h"
 
@@ -32,9 +32,8 @@ bool EveryLabelFits(std::span<const layout::ControlRow> rows, const QFont& windo
   const bool overstrike = BoldByOverstrike(windowFont);
   for (const layout::ControlRow& row : rows) {
     if (row.kind != layout::ControlKind::Label) continue;
-    const layout::Place& p = row.place;
-    const QRect place =
-        ScaledRect(QRect(p.left, p.top, p.width, p.height), zeroHeight, designZeroHeight);
+    const layout::Place p = layout::ScaledEdges(row.place, zeroHeight, designZeroHeight);
+    const QRect place(p.left, p.top, p.width, p.height);
     const bool isBold = row.fontStyle == layout::FontStyle::Bold;
     const QFontMetrics& metrics = isBold ? bold : regular;
     const auto width = [&](const QString& s) { return WidthOf(metrics, isBold && overstrike, s); };

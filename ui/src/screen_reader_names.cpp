@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lagoral/layout/result_words.h"
 #include "lagoral/layout/screen_reader_texts.h"
 #include "lagoral/ui/edit.h"
 #include "lagoral/ui/label.h"

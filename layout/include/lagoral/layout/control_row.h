@@ -39,6 +39,7 @@ enum class Command { None, Calcular, Limpar };
 // A rectangle inside the parent, in pixels at the design resolution.
 struct Place {
   int left, top, width, height;
+  bool operator==(const Place&) const = default;
 };
 
 // A control's place among the windowed children (panels, edit boxes, buttons)

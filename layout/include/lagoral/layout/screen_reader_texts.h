@@ -5,8 +5,8 @@
 // whole in its description, the hidden first stop telling where typing
 // starts, labels with abbreviations and symbols spelled out, the pictures by
 // what they show, and each cell of the glass table with its length and
-// height. Other labels are read by their own words (LabelWords), buttons by
-// their caption.
+// height. Other labels are read by their own words (LabelWords,
+// result_words.h), buttons by their caption.
 
 #include <string>
 #include <string_view>
@@ -22,11 +22,5 @@ struct ScreenReaderText {
 
 // One entry per control that has a name of its own, in no particular order.
 std::vector<ScreenReaderText> Form1ScreenReaderTexts();
-
-// A label's own text as words: without the blanks around it, the note mark
-// "* " before it and the " :" after it, which a screen reader would read
-// aloud. "Capacidade do Filtro :" -> "Capacidade do Filtro";
-// "* Não exagere na distribuição." -> "Não exagere na distribuição.".
-std::string_view LabelWords(std::string_view text);
 
 }  // namespace lagoral::layout

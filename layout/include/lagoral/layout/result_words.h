@@ -1,0 +1,46 @@
+#pragma once
+// The words of each result, once: where the window shows them (the labels
+// that head its column and group, name its row and give its unit, read from
+// the labels' own rows of the layout table, never copied) and what a screen
+// reader says for its box. lagoral-calc names its lines from the same words.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lagoral::layout {
+
+struct ResultWords {
+  std::string_view box;            // the result's name, which is its edit box's: "edtresul9"
+  std::string_view section;        // label heading its column ("Label111"), or ""
+  std::string_view group;          // label heading its group ("Label27")
+  std::string_view row;            // label naming its row ("Label28"), or ""
+  std::string_view part;           // which box of a row of two, in words ("mínimo"), or ""
+  std::string_view unit;           // label of its unit beside the box ("Label29"), or ""
+  std::string_view unitInHeading;  // the unit, where the group's heading gives it ("Kg"), or ""
+  std::string_view spokenName;     // the box's name for screen readers
+  std::string_view spokenDescription;
+};
+
+// One row per result box, in the order the calculation writes the results.
+std::span<const ResultWords> Form1ResultWords();
+
+// The words of the result called name, or nullptr.
+const ResultWords* FindResultWords(std::string_view name);
+
+// A label's own text as words: without the blanks around it, the note mark
+// "* " before it and the " :" after it, which a screen reader would read
+// aloud. "Capacidade do Filtro :" -> "Capacidade do Filtro";
+// "* Não exagere na distribuição." -> "Não exagere na distribuição.".
+std::string_view LabelWords(std::string_view text);
+
+// Where the result stands, in the window's words, from the column down:
+//   edtresul9  -> "Preenchimento do Fundo › Cascalho para 7 cm de fundo"
+//   edtresul10 -> "Sugestão de trocas parciais de água (mínimo)"
+//   edtresul24 -> "Medidas para Tartarugas › Estimativa para povoamento › bebês"
+std::string ResultHeading(const ResultWords& words);
+
+// The unit shown beside the result's box ("Kg", "cm ²"), or "".
+std::string_view ResultUnit(const ResultWords& words);
+
+}  // namespace lagoral::layout

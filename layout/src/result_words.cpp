@@ -1,0 +1,137 @@
+#include "lagoral/layout/result_words.h"
+
+#include <array>
+
+#include "lagoral/layout/form1_controls.h"
+
+namespace lagoral::layout {
+namespace {
+
+constexpr std::string_view kLighting =
+    "Iluminação fluorescente para plantas naturais, em aquários com menos de 60 centímetros de "
+    "altura";
+constexpr std::string_view kTurtleStocking =
+    "Estimativa para povoamento de tartarugas, de cada tipo";
+
+// clang-format off
+constexpr std::array<ResultWords, 28> kRows{{
+    // box           section     group       row         part           unit        unitInHeading
+    {"edtresul1",  "",         "Label1",   "Label8",   "",            "Label10",  "",
+     "Volume, litros", "Dimensões, volume e superfície do aquário"},
+    {"edtresul2",  "",         "Label1",   "Label9",   "",            "Label11",  "",
+     "Superfície, centímetros quadrados", "Dimensões, volume e superfície do aquário"},
+    {"edtresul3",  "",         "Label12",  "Label13",  "",            "Label15",  "",
+     "Regra de 1 centímetro por litro, centímetros de peixes",
+     "Estimativa para povoamento de peixes pequenos e médios, pela regra do 1 centímetro de "
+     "peixe para cada 1 litro"},
+    {"edtresul4",  "",         "Label12",  "Label14",  "",            "Label16",  "",
+     "Regra da superfície da água, centímetros de peixes",
+     "Estimativa para povoamento de peixes pequenos e médios, pela regra da superfície da água"},
+    {"edtresul5",  "",         "Label17",  "Label18",  "",            "Label20",  "",
+     "Estimativa mínima, litros por hora", "Capacidade do filtro"},
+    {"edtresul6",  "",         "Label17",  "Label19",  "",            "Label21",  "",
+     "Estimativa máxima, litros por hora", "Capacidade do filtro"},
+    {"edtresul7",  "",         "Label22",  "Label23",  "",            "Label25",  "",
+     "Regiões quentes, watts", "Aquecedores do aquário"},
+    {"edtresul8",  "",         "Label22",  "Label24",  "",            "Label26",  "",
+     "Regiões frias, watts", "Aquecedores do aquário"},
+    {"edtresul9",  "",         "Label27",  "Label28",  "",            "Label29",  "",
+     "Cascalho para 7 centímetros de fundo, quilogramas", "Preenchimento do fundo"},
+    {"edtresul10", "",         "Label37",  "",         "mínimo",      "Label39",  "",
+     "Troca parcial mínima, litros semanais", "Sugestão de trocas parciais de água"},
+    {"edtresul11", "",         "Label37",  "",         "máximo",      "Label39",  "",
+     "Troca parcial máxima, litros semanais", "Sugestão de trocas parciais de água"},
+    {"edtresul12", "",         "Label30",  "Label31",  "",            "Label34",  "",
+     "Iluminação fraca, watts", kLighting},
+    {"edtresul13", "",         "Label30",  "Label32",  "",            "Label35",  "",
+     "Iluminação média, watts", kLighting},
+    {"edtresul14", "",         "Label30",  "Label33",  "",            "Label36",  "",
+     "Iluminação forte, watts", kLighting},
+    {"edtresul15", "",         "Label89",  "",         "de laterita", "",         "Kg",
+     "Laterita, quilogramas", "Tipos de cascalho"},
+    {"edtresul16", "",         "Label89",  "",      "de casc. (rio)", "",         "Kg",
+     "Cascalho de rio, quilogramas", "Tipos de cascalho"},
+    {"edtresul17", "",         "Label1",   "Label92",  "",            "Label93",  "",
+     "Volume real, litros", "Dimensões, volume e superfície do aquário"},
+    {"edtresul19", "",         "Label94",  "",         "",            "Label95",  "",
+     "Gás carbônico, gramas", "Quantidade de gás carbônico para aquários com algas"},
+    {"edtresul20", "",         "Label40",  "Label41",  "",            "",         "",
+     "Cascudos limpa-fundo", "Número máximo de cascudos"},
+    {"edtresul21", "",         "Label40",  "Label42",  "",            "",         "",
+     "Cascudos limpa-vidro", "Número máximo de cascudos"},
+    {"edtresul22", "",         "Label99",  "",         "",            "Label102", "",
+     "Número máximo de algas", "As algas devem ser bem distribuídas, sem exagero."},
+    {"edtresul23", "",         "Label119", "",         "",            "Label120", "",
+     "Tamanho do terrário, centímetros quadrados", "Um terço do espaço do aquário"},
+    {"edtresul26", "",         "Label119", "Label128", "comprimento", "Label130", "",
+     "Comprimento do terrário, centímetros",
+     "Tamanho do terrário em lados, comprimento por largura"},
+    {"edtresul27", "",         "Label119", "Label128", "largura",     "Label130", "",
+     "Largura do terrário, centímetros", "Tamanho do terrário em lados, comprimento por largura"},
+    {"edtresul25", "Label111", "Label112", "Label113", "",            "Label114", "",
+     "Aquecedor para tartarugas, watts", "Medidas para tartarugas, aproximadamente"},
+    {"edtresul24", "Label111", "Label117", "Label118", "",            "",         "",
+     "Tartarugas bebês", kTurtleStocking},
+    {"edtresul29", "Label111", "Label117", "Label131", "",            "",         "",
+     "Tartarugas crianças", kTurtleStocking},
+    {"edtresul28", "Label111", "Label117", "Label115", "",            "",         "",
+     "Tartarugas adultas", kTurtleStocking},
+}};
+// clang-format on
+
+// Every label a row names is a label of the table: a misspelt name fails
+// the build, not a screen reader.
+constexpr bool NamesLabels(std::string_view name) {
+  if (name.empty()) return true;
+  const ControlRow* row = FindControl(name);
+  return row != nullptr && row->kind == ControlKind::Label;
+}
+constexpr bool EveryRowNamesLabelsAndAnEditBox() {
+  for (const ResultWords& w : kRows) {
+    const ControlRow* box = FindControl(w.box);
+    if (box == nullptr || box->kind != ControlKind::Edit || w.group.empty()) return false;
+    if (!NamesLabels(w.section) || !NamesLabels(w.group) || !NamesLabels(w.row) ||
+        !NamesLabels(w.unit))
+      return false;
+  }
+  return true;
+}
+static_assert(EveryRowNamesLabelsAndAnEditBox(), "a result's words name no label or no box");
+
+// The words a label shows, or "" for no label.
+std::string_view ShownWords(std::string_view label) {
+  return label.empty() ? std::string_view{} : LabelWords(FindControl(label)->text);
+}
+
+}  // namespace
+
+std::span<const ResultWords> Form1ResultWords() { return kRows; }
+
+const ResultWords* FindResultWords(std::string_view name) {
+  for (const ResultWords& words : kRows)
+    if (words.box == name) return &words;
+  return nullptr;
+}
+
+std::string_view LabelWords(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  if (text.starts_with("* ")) text.remove_prefix(2);
+  while (!text.empty() && (blank(text.back()) || text.back() == ':')) text.remove_suffix(1);
+  return text;
+}
+
+std::string ResultHeading(const ResultWords& words) {
+  std::string heading;
+  if (!words.section.empty()) heading.append(ShownWords(words.section)).append(" › ");
+  heading.append(ShownWords(words.group));
+  if (!words.row.empty()) heading.append(" › ").append(ShownWords(words.row));
+  if (!words.part.empty()) heading.append(" (").append(words.part).append(")");
+  return heading;
+}
+
+std::string_view ResultUnit(const ResultWords& words) {
+  return words.unit.empty() ? words.unitInHeading : ShownWords(words.unit);
+}
+
+}  // namespace lagoral::layout

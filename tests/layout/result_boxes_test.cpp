@@ -1,0 +1,65 @@
+// The result boxes: the calculation's results each have one, in its order,
+// and "Limpar" empties every edit box of the window once.
+
+#include "lagoral/layout/result_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/result_table.h"
+
+namespace lagoral::layout {
+namespace {
+
+std::vector<std::string_view> Names(const std::vector<const ControlRow*>& rows) {
+  std::vector<std::string_view> names;
+  for (const ControlRow* row : rows) names.push_back(row->name);
+  return names;
+}
+
+// The calculation and the window are described apart; they must meet here.
+TEST(ResultBoxes, OneEditBoxPerResultInTheCalculationsOrder) {
+  std::vector<std::string_view> calculation;
+  for (const ResultDescription& result : kResults) calculation.push_back(result.name);
+  EXPECT_EQ(Names(ResultBoxes()), calculation);
+  for (const ResultDescription& result : kResults) {
+    const ControlRow& box = ResultBox(result.name);
+    EXPECT_EQ(box.name, result.name);
+    EXPECT_EQ(box.kind, ControlKind::Edit) << result.name;
+    // Results are shown on the hint and turtle colours, never on the
+    // dimensions' aqua, which asks for typing.
+    EXPECT_NE(box.colour, Colour::clAqua) << result.name;
+  }
+}
+
+TEST(ResultBoxes, ANameThatIsNoResultIsAFaultThatNamesIt) {
+  for (const std::string_view name : {"edt1", "edtresul18", "Label28", ""}) {
+    try {
+      ResultBox(name);
+      ADD_FAILURE() << "no fault for " << name;
+    } catch (const std::invalid_argument& fault) {
+      EXPECT_EQ(fault.what(), "no result box named " + std::string(name));
+    }
+  }
+}
+
+TEST(ResultBoxes, LimparEmptiesTheDimensionsThenEveryResult) {
+  const std::vector<std::string_view> emptied = Names(BoxesLimparEmpties());
+  ASSERT_GE(emptied.size(), 3u);
+  EXPECT_EQ(std::vector(emptied.begin(), emptied.begin() + 3),
+            (std::vector<std::string_view>{"edt1", "edt2", "edt3"}));
+  EXPECT_EQ(std::vector(emptied.begin() + 3, emptied.end()), Names(ResultBoxes()));
+  std::set<std::string_view> editBoxes;
+  for (const ControlRow& row : kForm1Controls)
+    if (row.kind == ControlKind::Edit) editBoxes.insert(row.name);
+  EXPECT_EQ(std::set(emptied.begin(), emptied.end()), editBoxes);
+  EXPECT_EQ(emptied.size(), editBoxes.size());
+}
+
+}  // namespace
+}  // namespace lagoral::layout
