@@ -21,7 +21,7 @@ using lagoral::test::kTank60x30x40;
 using lagoral::test::kTank80x35x45;
 using lagoral::test::RunProgram;
 using Outcome = lagoral::test::ProgramOutcome;
-using Texts = std::array<std::string_view, 28>;
+using Texts = decltype(kTank60x30x40);
 
 // Longer than any error message may quote. A Windows command line holds at most
 // 32767 characters.

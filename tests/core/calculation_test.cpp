@@ -15,17 +15,18 @@
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
 #include "lagoral/number_text.h"
+#include "lagoral/result_table.h"
 #include "test_support.h"
 
 namespace lagoral {
 namespace {
 
-using test::DecimalMarkScope;
 using test::Hex;
 using test::kResultOrder;
 using test::kTank60x30x40;
 using test::kTank80x35x45;
 using test::R6;
+using test::ScopedValue;
 using test::WithMark;
 
 // Results computed from L × W only; the two terrarium sides; all others use the volume.
@@ -39,6 +40,10 @@ const std::vector<std::vector<std::string>> kSameFormula = {
     {"edtresul9", "edtresul11", "edtresul12"},
     {"edtresul10", "edtresul16", "edtresul21"},
 };
+
+// The example tanks' data file has one line per result.
+static_assert(kResultOrder.size() == kResultCount && test::kTank60x30x40.size() == kResultCount &&
+              test::kTank80x35x45.size() == kResultCount);
 
 // The results with the same formula as name, name included.
 std::vector<std::string> SameFormulaAs(const std::string& name) {
@@ -79,19 +84,20 @@ protected:
     Largura = kPreviousWidth;
     Altura = kPreviousHeight;
   }
-  void TearDown() override {
-    Comprimento = Largura = Altura = Real6{};
-    InitArithmetic();
-  }
+  void TearDown() override { InitArithmetic(); }
+
+private:
+  // The dimensions the program held before the test come back after it.
+  ScopedValue<Real6> length_{Comprimento}, width_{Largura}, height_{Altura};
 };
 
 TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
   const struct {
     const char *length, *width, *height;
-    const std::array<std::string_view, 28>& texts;
+    const std::array<std::string_view, kResultCount>& texts;
   } tanks[] = {{"60", "30", "40", kTank60x30x40}, {"80,5", "35,2", "45,7", kTank80x35x45}};
   for (const char mark : {',', '.'}) {
-    DecimalMarkScope scope(mark);
+    ScopedValue scope(DecimalMark, mark);
     for (const auto& tank : tanks) {
       SCOPED_TRACE(::testing::Message() << tank.length << " x " << tank.width << " x "
                                         << tank.height << " with '" << mark << "'");
@@ -110,7 +116,7 @@ TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
 }
 
 TEST_F(Calculation, DimensionsAreStoredToFortyBits) {
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   Boxes boxes;
   RunCalculation("80,5", "35,2", "45,7", boxes);
   EXPECT_EQ(Hex(Comprimento), "87 00 00 00 00 21");
@@ -152,7 +158,7 @@ TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
       {"0", "0", "40", invalid, kInvalid, 22, zero, zero, s40},
       {"-0", "1e-40", "0", invalid, kInvalid, 22, zero, zero, zero},
   };
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "\"" << c.length << "\" x \"" << c.width << "\" x \"" << c.height << "\"");
@@ -198,7 +204,7 @@ TEST_F(Calculation, SignsOfTheResults) {
       {"-60", "-30", "-0", "0", ""},
       // clang-format on
   };
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
     Boxes boxes;
@@ -249,7 +255,7 @@ TEST_F(Calculation, EveryStepOfAFormulaShowsInSomeTank) {
       {"233,0", "128,3", "128,7", "edtresul29", "16,6077222222282"},
       {"103,4", "270,7", "262,1", "edtresul28", "6,22008444445012"},
   };
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   for (const LastBitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
     Boxes boxes;
@@ -281,7 +287,7 @@ TEST_F(Calculation, ResultsEqualByFormulaShowTheSameText) {
   };
   for (int i = 0; i < 500; ++i) tanks.push_back({dimension(), dimension(), dimension(), false});
 
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   for (const Tank& tank : tanks) {
     SCOPED_TRACE(tank.length + " x " + tank.width + " x " + tank.height);
     Boxes boxes;

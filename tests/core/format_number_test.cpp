@@ -14,8 +14,8 @@
 namespace lagoral {
 namespace {
 
-using test::DecimalMarkScope;
 using test::Pow2;
+using test::ScopedValue;
 using test::WithMark;
 
 struct FormatCase {
@@ -78,7 +78,7 @@ TEST(FormatNumber, WritesTheGeneralFormatWithFifteenDigits) {
       {"pseudo-infinity", MakeExtended(false, 0x7FFF, 0), "NAN"},
   };
   for (const char mark : {',', '.'}) {
-    DecimalMarkScope scope(mark);
+    ScopedValue scope(DecimalMark, mark);
     for (const FormatCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.what << " with '" << mark << "'");
       EXPECT_EQ(FormatNumber(c.value), WithMark(c.text, mark));
@@ -189,7 +189,7 @@ void ExpectCorrectText(Extended value, char mark) {
 
 TEST(FormatNumber, MagnitudesBelowTenToTheMinus205StartWithANonZeroDigit) {
   if (!CLibraryPrintsLongDoublesExactly()) GTEST_SKIP() << "no exact digits to check against";
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   const Extended tiny[] = {
       Pow2(-16000),
       1e-4900L,
@@ -210,7 +210,7 @@ TEST(FormatNumber, MagnitudesBelowTenToTheMinus205StartWithANonZeroDigit) {
 TEST(FormatNumber, EveryFiniteValueIsItsFifteenDigitRounding) {
   if (!CLibraryPrintsLongDoublesExactly()) GTEST_SKIP() << "no exact digits to check against";
   std::mt19937_64 random(1832);
-  DecimalMarkScope scope('.');
+  ScopedValue scope(DecimalMark, '.');
   for (int i = 0; i < 50000; ++i) {
     Extended value;
     if (i % 2 == 0) {

@@ -12,8 +12,8 @@
 namespace lagoral {
 namespace {
 
-using test::DecimalMarkScope;
 using test::SameExtended;
+using test::ScopedValue;
 using test::WithMark;
 
 // The message ParseNumber raises for text, or "" when it returns a value. It
@@ -71,7 +71,7 @@ const ValueCase kNumbers[] = {
 
 TEST(ParseNumber, ReadsNumbers) {
   for (const char mark : {',', '.'}) {
-    DecimalMarkScope scope(mark);
+    ScopedValue scope(DecimalMark, mark);
     for (const ValueCase& c : kNumbers) {
       const std::string text = WithMark(c.text, mark);
       SCOPED_TRACE("\"" + text + "\"");
@@ -85,7 +85,7 @@ TEST(ParseNumber, ReadsNumbers) {
 }
 
 TEST(ParseNumber, EveryDigitIsAccumulatedWithRounding) {
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   // 23 digits: m × 10 + digit rounds from the 20th digit on.
   const Extended value = ParseNumber("12345678901234567890123");
   EXPECT_NEAR(static_cast<double>(test::LD(value) / 1.2345678901234567890123e22L - 1.0L), 0.0,
@@ -104,7 +104,7 @@ TEST(ParseNumber, EveryDigitIsAccumulatedWithRounding) {
 }
 
 TEST(ParseNumber, HugeTextsEndWithoutHanging) {
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   const std::string zeros(1'000'000, '0');
   EXPECT_TRUE(SameExtended(ParseNumber("0," + zeros + "1"), 0.0L));  // 10^-1000001 scales to zero
   EXPECT_TRUE(SameExtended(ParseNumber(zeros + "7"), 7.0L));
@@ -134,7 +134,7 @@ TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
       "%s %d",                           // not a format for anyone
       // clang-format on
   };
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   for (const std::string& text : rejected) {
     SCOPED_TRACE("\"" + text + "\"");
     EXPECT_EQ(ErrorOf(text), Quoted(text));
@@ -143,19 +143,19 @@ TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
 
 TEST(ParseNumber, TheSeparatorIsDecimalMarkOnly) {
   {
-    DecimalMarkScope scope('.');
+    ScopedValue scope(DecimalMark, '.');
     EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));
     EXPECT_EQ(ErrorOf("1,5"), "'1,5' is not a valid floating point value");
     EXPECT_EQ(ErrorOf("1.000,5"), "'1.000,5' is not a valid floating point value");
   }
   {
-    DecimalMarkScope scope(',');
+    ScopedValue scope(DecimalMark, ',');
     EXPECT_EQ(ErrorOf("1.5"), "'1.5' is not a valid floating point value");
   }
 }
 
 TEST(ParseNumber, MessagesLongerThan4096CharactersAreReplaced) {
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   const std::string kLong = "Format result longer than 4096 characters";
   // The quoted message has 38 characters besides the text.
   const std::string fits(4058, 'x');
@@ -185,13 +185,13 @@ TEST(ParseNumber, IgnoresTheCLibraryLocale) {
     GTEST_SKIP() << "the C library has no locale with \",\"";
   }
   {
-    DecimalMarkScope scope('.');
+    ScopedValue scope(DecimalMark, '.');
     EXPECT_TRUE(SameExtended(ParseNumber("1.5"), 1.5L));
     EXPECT_EQ(ErrorOf("1,5"), "'1,5' is not a valid floating point value");
     EXPECT_EQ(FormatNumber(-2.5e-7L), "-2.5E-7");
   }
   {
-    DecimalMarkScope scope(',');
+    ScopedValue scope(DecimalMark, ',');
     EXPECT_TRUE(SameExtended(ParseNumber("-7,25"), -7.25L));
     EXPECT_EQ(FormatNumber(123.456L), "123,456");
   }

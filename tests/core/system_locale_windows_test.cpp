@@ -9,6 +9,7 @@
 
 #include "lagoral/decimal_mark.h"
 #include "lagoral/system_locale.h"
+#include "scoped_value.h"
 
 namespace lagoral {
 namespace {
@@ -61,14 +62,13 @@ TEST_F(UserDecimalSeparator, OneUsableCharacterIsTheMarkElseThePoint) {
 }
 
 TEST_F(UserDecimalSeparator, LoadDecimalMarkTakesTheCurrentSetting) {
-  const char before = DecimalMark;
+  const test::ScopedValue<char> mark(DecimalMark);
   MarkFor(L",");
   LoadDecimalMark();
   EXPECT_EQ(DecimalMark, ',');
   MarkFor(L".");
   LoadDecimalMark();
   EXPECT_EQ(DecimalMark, '.');
-  DecimalMark = before;
 }
 
 }  // namespace

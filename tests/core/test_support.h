@@ -11,6 +11,7 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/extended.h"
 #include "lagoral/real6.h"
+#include "scoped_value.h"
 
 namespace lagoral::test {
 
@@ -53,18 +54,6 @@ inline std::string Hex(const Real6& r) {
                 r.bytes[2], r.bytes[3], r.bytes[4], r.bytes[5]);
   return text;
 }
-
-// Sets DecimalMark for one test and puts the previous one back.
-class DecimalMarkScope {
-public:
-  explicit DecimalMarkScope(char mark) : saved_(DecimalMark) { DecimalMark = mark; }
-  ~DecimalMarkScope() { DecimalMark = saved_; }
-  DecimalMarkScope(const DecimalMarkScope&) = delete;
-  DecimalMarkScope& operator=(const DecimalMarkScope&) = delete;
-
-private:
-  char saved_;
-};
 
 // text with every "," replaced by mark.
 inline std::string WithMark(std::string text, char mark) {

@@ -13,8 +13,8 @@
 namespace lagoral {
 namespace {
 
-using test::DecimalMarkScope;
 using test::SameExtended;
+using test::ScopedValue;
 
 std::uint16_t Flags() { return x87::ReadStatusWord() & x87::kFlagBits; }
 std::uint16_t Control() { return x87::ReadControlWord() & x87::kControlBits; }
@@ -101,7 +101,7 @@ void ExpectSettingKeptAndFlagsCleared(std::uint16_t control, bool staleZeroDivid
 }
 
 TEST(ParseNumberOnTheUnit, KeepsTheCallersSettingAndClearsTheFlags) {
-  DecimalMarkScope scope(',');
+  ScopedValue scope(DecimalMark, ',');
   ExpectSettingKeptAndFlagsCleared(0x133F, false);  // the silent setting of the calculation
   ExpectSettingKeptAndFlagsCleared(0x133F, true);
   ExpectSettingKeptAndFlagsCleared(0x1332,

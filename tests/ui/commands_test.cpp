@@ -16,6 +16,8 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/result_table.h"
 #include "lagoral/ui/error_display.h"
+#include "scoped_value.h"
+#include "tab_order.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -27,17 +29,11 @@ struct ErrorBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool applicationModal = false;
-  QStringList resultsBehind;  // the 28 result boxes, in run order
+  QStringList resultsBehind;  // the result boxes, in run order
 };
 
 class CommandsTest : public Form1Test {
 protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    savedMark_ = DecimalMark;
-  }
-  void TearDown() override { DecimalMark = savedMark_; }
-
   void Type(const char* box, const QString& text) {
     TEdit* edit = form().editBox(box);
     edit->clear();
@@ -84,7 +80,7 @@ protected:
   ErrorBox Calcular() { return Click(form().btncalc); }
   ErrorBox Limpar() { return Click(form().btnlimpar); }
 
-  static QStringList Expected(const std::array<std::string_view, 28>& texts, char mark) {
+  static QStringList Expected(const std::array<std::string_view, kResultCount>& texts, char mark) {
     QStringList expected;
     for (std::string_view t : texts)
       expected << QString::fromLatin1(t.data(), t.size()).replace(',', mark);
@@ -98,7 +94,7 @@ protected:
   }
 
 private:
-  char savedMark_ = '.';
+  test::ScopedValue<char> mark_{DecimalMark};
 };
 
 TEST_F(CommandsTest, CalcularFillsEveryResultBoxWithEitherSeparator) {
@@ -146,7 +142,8 @@ TEST_F(CommandsTest, ErrorsShowTheStopBoxAndLeaveTheWindowUsable) {
     EXPECT_TRUE(box.applicationModal);
     // The boxes written before the error already show "0" behind the box;
     // the others keep what they held.
-    EXPECT_EQ(box.resultsBehind, Filled("0", 0, c.written) + Filled("antes", c.written, 28));
+    EXPECT_EQ(box.resultsBehind,
+              Filled("0", 0, c.written) + Filled("antes", c.written, kResultCount));
 
     // Afterwards the window works as before.
     SetDimensions("60", "30", "40");
@@ -198,7 +195,7 @@ TEST_F(CommandsTest, LimparEmptiesAllBoxesAndFocusesTheLength) {
     EXPECT_FALSE(Limpar().shown);
     for (const char* box : {"edt1", "edt2", "edt3"})
       EXPECT_EQ(form().editBox(box)->text(), "") << box;
-    EXPECT_EQ(Results(), Filled("", 0, 28));
+    EXPECT_EQ(Results(), Filled("", 0, kResultCount));
     EXPECT_EQ(QApplication::focusWidget(), form().edt1);
   }
   EXPECT_EQ(Comprimento, stored[0]);
@@ -274,7 +271,7 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
     EXPECT_GT(cut, 10) << when;
   };
   form().edt1->setFocus(Qt::TabFocusReason);
-  for (int stop = 0; stop < 34; ++stop) {
+  for (std::size_t stop = 0; stop < test::kTabOrder.size(); ++stop) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::sendPostedEvents();
     if (auto* box = qobject_cast<TEdit*>(QApplication::focusWidget())) {

@@ -28,7 +28,7 @@ QString Focused() {
 
 TEST_F(Form1Test, FocusStartsOnTheHiddenButton1) { EXPECT_EQ(Focused(), "Button1"); }
 
-// Tab walks the 34 controls and comes back to the first; Shift+Tab walks back.
+// Tab walks every stop and comes back to the first; Shift+Tab walks back.
 TEST_F(Form1Test, TabAndShiftTabWalkTheTabOrder) {
   for (qsizetype i = 1; i <= kTabOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

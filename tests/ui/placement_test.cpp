@@ -2,8 +2,10 @@
 // hidden Button1.
 
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "form1_fixture.h"
+#include "lagoral/layout/form1_controls.h"
 #include "placed_controls.h"
 
 namespace lagoral::ui::testing {
@@ -24,7 +26,7 @@ TEST_F(Form1Test, EveryControlLiesInsideItsParent) {
     EXPECT_TRUE(c.parent->rect().contains(c.geometry))
         << c.name.toStdString() << " in " << c.parent->objectName().toStdString();
   }
-  EXPECT_EQ(all.size(), 186);
+  EXPECT_EQ(all.size(), static_cast<qsizetype>(layout::kForm1Controls.size()));
 }
 
 // Only Button1 and Panel2 share any pixel; in particular no two panels overlap.
@@ -34,7 +36,11 @@ TEST_F(Form1Test, SiblingsDoNotOverlapExceptButton1UnderPanel2) {
   for (const PlacedControl& c : all) {
     if (c.className() == "TPanel") parents.append(static_cast<QWidget*>(c.object));
   }
-  ASSERT_EQ(parents.size(), 20);
+  ASSERT_EQ(parents.size(),
+            1 + std::count_if(layout::kForm1Controls.begin(), layout::kForm1Controls.end(),
+                              [](const layout::ControlRow& row) {
+                                return row.kind == layout::ControlKind::Panel;
+                              }));
   for (const QWidget* parent : parents) {
     const QList<PlacedControl> children = Controls(parent, all);
     for (qsizetype i = 0; i < children.size(); ++i) {

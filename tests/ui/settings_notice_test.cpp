@@ -11,6 +11,7 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/locale_files.h"
 #include "lagoral/ui/system_locale_watcher.h"
+#include "scoped_value.h"
 
 namespace lagoral::ui::testing {
 namespace {
@@ -19,7 +20,6 @@ class SettingsNoticeTest : public Form1Test {
 protected:
   void SetUp() override {
     Form1Test::SetUp();
-    saved_ = DecimalMark;
     ASSERT_TRUE(dir_.isValid());
     QDir(dir_.path()).mkpath("default");
     files_ = {Path("locale.conf"), Path("default/locale")};
@@ -30,7 +30,6 @@ protected:
       GTEST_SKIP() << "no locale with \",\" (run through ctest)";
     }
   }
-  void TearDown() override { DecimalMark = saved_; }
 
   std::filesystem::path Path(const char* name) const {
     return std::filesystem::path(dir_.path().toStdString()) / name;
@@ -76,7 +75,7 @@ protected:
   std::vector<std::filesystem::path> files_;
 
 private:
-  char saved_ = '.';
+  test::ScopedValue<char> mark_{DecimalMark};
 };
 
 TEST_F(SettingsNoticeTest, EveryKindOfChangeReloadsTheSeparator) {

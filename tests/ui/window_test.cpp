@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "form1_fixture.h"
+#include "lagoral/layout/form1_controls.h"
 #include "placed_controls.h"
 
 namespace lagoral::ui::testing {
@@ -64,10 +65,10 @@ TEST_F(Form1Test, HoldsEveryControlOnceUnderItsName) {
 }
 
 TEST_F(Form1Test, EditBoxesAreFoundByName) {
-  QStringList boxes{"edt1", "edt2", "edt3"};
-  for (int n = 1; n <= 29; ++n) {
-    if (n != 18) boxes << QString("edtresul%1").arg(n);
-  }
+  QStringList boxes;
+  for (const layout::ControlRow& row : layout::kForm1Controls)
+    if (row.kind == layout::ControlKind::Edit)
+      boxes << QString::fromUtf8(row.name.data(), row.name.size());
   for (const QString& name : boxes) {
     const TEdit* box = form().editBox(name.toStdString());
     ASSERT_NE(box, nullptr) << name.toStdString();

@@ -5,7 +5,7 @@ Starts the window program with accessibility turned on, as a screen reader
 turns it on, and reads it as a screen reader does: the window, the first
 stop, the roles, names and descriptions of the controls; then types the
 dimensions, presses "Calcular" through the Action interface, and reads back
-the 28 result texts, the change events of the boxes and the notice; then
+the result texts, the change events of the boxes and the notice; then
 "Limpar"; then an input that is not a number, and the error box. It enters
 filled boxes with Tab as a keeper does and reads them as Orca does: the
 focus first, then the selection, caret and text runs of the box.
@@ -15,7 +15,7 @@ been told, or fails after a long guard.
 
 Run on an X server, under a session bus started there (AT-SPI types on the
 bus's display):
-  xvfb-run -a dbus-run-session -- screen_reader_test.py PROGRAM EXAMPLE_TANKS_H
+  xvfb-run -a dbus-run-session -- screen_reader_test.py PROGRAM EXAMPLE_TANKS_TSV
 """
 
 import os
@@ -77,13 +77,12 @@ TAB = 0xFF09
 
 
 def tank_60x30x40():
-    """The 28 result texts of the 60 x 30 x 40 tank, with "," as separator."""
+    """The result texts of the 60 x 30 x 40 tank, in run order, with "," as
+    separator: the second column of the example tanks' data file."""
     with open(EXAMPLE_TANKS, encoding="utf-8") as f:
-        source = f.read()
-    body = re.search(r"kTank60x30x40\s*=\s*\{(.*?)\};", source, re.S).group(1)
-    texts = re.findall(r'"([^"]*)"', body)
-    assert len(texts) == 28, texts
-    return texts
+        rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+    assert rows and all(len(row) == 3 for row in rows), rows
+    return [row[1] for row in rows]
 
 
 def pump(until, patience=PATIENCE):
@@ -281,7 +280,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
 
         results = [o for o in self.window.all(Atspi.Role.TEXT) if o.get_name() not in INPUTS]
-        self.assertEqual(len(results), 28)
+        self.assertEqual(len(results), len(tank_60x30x40()))
         texts = {o.get_name(): o.get_text(0, -1) for o in results}
         # The window writes the system's decimal separator; the example's is ",".
         mark = "," if any("," in t for t in texts.values()) else "."
