@@ -5,10 +5,14 @@
 # the core and lagoral-calc on the portable arithmetic (sanitizers on) with
 # their texts compared to the x87 build's, the same cross-built for arm64 and
 # run under qemu-user, the same as WebAssembly under node, the web page built
-# on it and tested in Debian's chromium, the arm64 Debian
-# package, the fuzz build with a short fuzzing
-# run of the number reader, and the Debian package, built, installed, checked
-# and removed.
+# on it and tested in Debian's chromium, the arm64 Debian package, the core,
+# layout and lagoral-calc built with clang and libc++, the fuzz build with a
+# short fuzzing run of the number reader, the Windows programs (ui-win32/ and
+# lagoral-calc) cross-built with MinGW-w64 with their tests under Wine (the
+# window driven from outside, screenshots at 96 and 144 dpi) and the
+# installer, the same on the portable arithmetic with lagoral-calc's texts
+# compared to Linux's, and the Debian package, built, installed, checked and
+# removed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
@@ -53,6 +57,9 @@ packaging/check-arm64-package.sh build-arm64-package/lagoral_*_arm64.deb build/c
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer (workflow asan) =="
 cmake --workflow --preset asan
+
+echo "== clang and libc++: core, layout and lagoral-calc tests (workflow libcxx) =="
+cmake --workflow --preset libcxx
 
 echo "== fuzzing the number reader (workflow fuzz, then libFuzzer for 60 s) =="
 cmake --workflow --preset fuzz

@@ -25,7 +25,7 @@ web_packages=(emscripten nodejs python3-fonttools chromium chromium-l10n)
 
 # What ./test.sh needs beyond building: add the packages of new tests here.
 test_packages=(
-  clang libclang-rt-14-dev clang-format-14
+  clang libclang-rt-14-dev clang-format-14 libc++-14-dev libc++abi-14-dev
   libgtest-dev libbenchmark-dev
   locales python3 mount
   xvfb xauth openbox x11-utils

@@ -2,6 +2,7 @@
 // failing that /etc/default/locale (Debian), sets; its separator comes from the
 // C library's locale data, never from the process's current locale.
 
+#include "lagoral/decimal_mark.h"
 #include "lagoral/locale_files.h"
 #include "lagoral/system_locale.h"
 
@@ -104,7 +105,7 @@ char DecimalMarkOfLocale(const std::string& name) {
   const char* radix = ::nl_langinfo_l(RADIXCHAR, loc);
   char mark = '.';
   if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
-      static_cast<unsigned char>(radix[0]) < 0x80)
+      UsableDecimalMark(static_cast<unsigned char>(radix[0])))
     mark = radix[0];
   ::freelocale(loc);
   return mark;

@@ -4,20 +4,10 @@
 
 #include <windows.h>
 
+#include "lagoral/decimal_mark.h"
 #include "lagoral/system_locale.h"
 
 namespace lagoral {
-
-namespace {
-
-// A separator must be a character that means nothing else in a number; the
-// regional settings accept almost any text, a digit or a sign included.
-bool UsableDecimalMark(wchar_t c) {
-  return c > L' ' && c < 0x7F && !(c >= L'0' && c <= L'9') && c != L'+' && c != L'-' && c != L'E' &&
-         c != L'e';
-}
-
-}  // namespace
 
 char SystemDecimalMark() {
   // Two characters: the separator and its terminator. A longer separator does
@@ -29,6 +19,7 @@ char SystemDecimalMark() {
   DWORD size = sizeof separator;
   const LSTATUS chosen = ::RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International",
                                         L"sDecimal", RRF_RT_REG_SZ, nullptr, separator, &size);
+  // The regional settings accept almost any text, a digit or a sign included.
   if (chosen == ERROR_SUCCESS)
     return UsableDecimalMark(separator[0]) ? static_cast<char>(separator[0]) : '.';
   if (chosen != ERROR_FILE_NOT_FOUND) return '.';  // longer than one character, or unreadable

@@ -6,7 +6,7 @@
 namespace lagoral {
 
 // The separator of the regional settings; "." when they give none, or one that
-// is not exactly one ASCII character.
+// is not one usable character (UsableDecimalMark, decimal_mark.h).
 char SystemDecimalMark();
 
 }  // namespace lagoral
