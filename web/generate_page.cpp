@@ -28,8 +28,9 @@
 #include "lagoral/layout/control_row.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/result_words.h"
 #include "lagoral/layout/screen_reader_texts.h"
-#include "lagoral/result_table.h"
 
 namespace {
 
@@ -56,18 +57,10 @@ std::string Joined(const std::vector<std::string_view>& names) {
   return out;
 }
 
-// The boxes "Limpar" empties, in its order: the dimensions, then the result
-// boxes by their number.
+// The boxes "Limpar" empties, in its order (layout::BoxesLimparEmpties).
 std::vector<std::string_view> LimparBoxes() {
-  std::vector<std::string_view> boxes(std::begin(kDimensionBoxes), std::end(kDimensionBoxes));
-  std::vector<std::string_view> results;
-  for (const lagoral::ResultDescription& result : lagoral::kResults) results.push_back(result.name);
-  const auto number = [](std::string_view name) {
-    return std::stoi(std::string(name.substr(name.find_first_of("0123456789"))));
-  };
-  std::sort(results.begin(), results.end(),
-            [&](std::string_view a, std::string_view b) { return number(a) < number(b); });
-  boxes.insert(boxes.end(), results.begin(), results.end());
+  std::vector<std::string_view> boxes;
+  for (const ControlRow* box : lagoral::layout::BoxesLimparEmpties()) boxes.push_back(box->name);
   return boxes;
 }
 

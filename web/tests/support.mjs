@@ -81,19 +81,26 @@ export async function openWindow(browser, origin, { width = 693, height = 560, s
   return page;
 }
 
-// A list of strings from a C++ test header: `kName = { "a", "b", ... };`.
+// A list of strings from a C++ test header: `kName = { "a", "b", ... };`, or
+// `kName = std::to_array<...>({ "a", ... });`.
 export function stringList(header, name) {
   const text = readFileSync(path.join(sourceDir, header), 'utf8');
-  const match = new RegExp(`${name}\\s*=\\s*\\{([^;]*)\\};`).exec(text);
+  const match = new RegExp(`${name}\\s*=\\s*(?:std::to_array<[^>]*>\\()?\\{([^;]*)\\}\\)?;`).exec(text);
   if (!match) throw new Error(`${name} not found in ${header}`);
   return [...match[1].replace(/\/\/[^\n]*/g, '').matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]);
 }
 
+// The example tanks' data file: one line per result box in run order, the
+// box then the texts of the two tanks (tests/support/example_tanks.tsv).
+const kExampleTanks = { kTank60x30x40: 1, kTank80x35x45: 2 };
+
 // Result texts of a tank, by box name, with the given decimal mark.
 export function exampleTank(name, mark) {
-  const order = stringList('tests/support/example_tanks.h', 'kResultOrder');
-  const texts = stringList('tests/support/example_tanks.h', name);
-  return Object.fromEntries(order.map((box, i) => [box, texts[i].replaceAll(',', mark)]));
+  const column = kExampleTanks[name];
+  if (!column) throw new Error(`no example tank ${name}`);
+  const rows = readFileSync(path.join(sourceDir, 'tests/support/example_tanks.tsv'), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  return Object.fromEntries(rows.map((row) => [row[0], row[column].replaceAll(',', mark)]));
 }
 
 export const tabOrder = () => stringList('tests/support/tab_order.h', 'kTabOrder');
