@@ -30,7 +30,7 @@ TEST(FormatNumber, WritesTheGeneralFormatWithFifteenDigits) {
       {"-0", -0.0L, "0"},
       {"smallest denormal", MakeExtended(false, 0, 1), "0"},
       {"negative denormal", MakeExtended(true, 0, 0x7FFFFFFFFFFFFFFF), "0"},
-      {"pseudo-denormal", MakeExtended(false, 0, 0x8000000000000000), "0"},
+      {"pseudo-denormal", test::ExtendedAtRunTime(false, 0, 0x8000000000000000), "0"},
       {"1", 1.0L, "1"},
       {"-1", -1.0L, "-1"},
       {"0.5", 0.5L, "0,5"},

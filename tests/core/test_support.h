@@ -33,6 +33,17 @@ inline ::testing::AssertionResult SameExtended(Extended actual, Extended expecte
 // holds every extended exactly, on the x87 and wherever it is wider).
 inline long double Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
 
+// An extended made from its fields at run time. A compiler that folds
+// MakeExtended while compiling may hold the value in a form without
+// pseudo-denormals (clang writes one as the normal number of the same
+// value), so the cases about such encodings are built here.
+inline Extended ExtendedAtRunTime(bool negative, unsigned biasedExponent,
+                                  std::uint64_t significand) {
+  const volatile unsigned exponent = biasedExponent;
+  const volatile std::uint64_t bits = significand;
+  return MakeExtended(negative, exponent, bits);
+}
+
 // Named extended values.
 inline constexpr Extended kLargestExtended = MakeExtended(false, 0x7FFE, ~std::uint64_t{0});
 inline constexpr Extended kSmallestNormal = MakeExtended(false, 1, std::uint64_t{1} << 63);
