@@ -171,8 +171,13 @@ protected:
     startup.cb = sizeof startup;
     ASSERT_TRUE(::CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
                                  nullptr, &startup, &process_));
+    // The form is shown once it has all its controls; it exists, hidden,
+    // before that (a loaded machine can be slower than WaitForInputIdle).
     ::WaitForInputIdle(process_.hProcess, 10000);
-    form_ = WaitFor([] { return ::FindWindowW(L"TForm1", nullptr); });
+    form_ = WaitFor([] {
+      const HWND form = ::FindWindowW(L"TForm1", nullptr);
+      return form != nullptr && ::IsWindowVisible(form) ? form : nullptr;
+    });
     ASSERT_NE(form_, nullptr);
     thread_ = ::GetWindowThreadProcessId(form_, nullptr);
     ::EnumChildWindows(
