@@ -11,19 +11,16 @@ const coreDir = process.env.LAGORAL_CORE_DIR;
 const sourceDir = process.env.LAGORAL_SOURCE_DIR;
 assert.ok(coreDir && sourceDir, 'LAGORAL_CORE_DIR and LAGORAL_SOURCE_DIR must be set');
 
-// The example tanks of the C++ tests, read from their header: each array of
-// string literals by its name.
+// The example tanks of every suite, from their data file: one line per result
+// box in run order, the box then the texts of the two tanks.
 function exampleTanks() {
-  const header = readFileSync(join(sourceDir, 'tests/support/example_tanks.h'), 'utf8');
-  const array = (name) => {
-    const body = header.match(new RegExp(`${name} = \\{([^}]*)\\}`))[1];
-    return [...body.matchAll(/"([^"]*)"/g)].map((m) => m[1]);
-  };
+  const rows = readFileSync(join(sourceDir, 'tests/support/example_tanks.tsv'), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
   return {
-    order: array('kResultOrder'),
+    order: rows.map((row) => row[0]),
     tanks: [
-      { dimensions: ['60', '30', '40'], texts: array('kTank60x30x40') },
-      { dimensions: ['80,5', '35,2', '45,7'], texts: array('kTank80x35x45') },
+      { dimensions: ['60', '30', '40'], texts: rows.map((row) => row[1]) },
+      { dimensions: ['80,5', '35,2', '45,7'], texts: rows.map((row) => row[2]) },
     ],
   };
 }
