@@ -80,16 +80,19 @@ constexpr std::array<ResultWords, 28> kRows{{
 // clang-format on
 
 // Every label a row names is a label of the table: a misspelt name fails
-// the build, not a screen reader.
+// the build, not a screen reader. (By name, without pointers: a sanitizer
+// build cannot compare pointers while compiling.)
+constexpr bool IsA(std::string_view name, ControlKind kind) {
+  for (const ControlRow& row : kForm1Controls)
+    if (row.name == name) return row.kind == kind;
+  return false;
+}
 constexpr bool NamesLabels(std::string_view name) {
-  if (name.empty()) return true;
-  const ControlRow* row = FindControl(name);
-  return row != nullptr && row->kind == ControlKind::Label;
+  return name.empty() || IsA(name, ControlKind::Label);
 }
 constexpr bool EveryRowNamesLabelsAndAnEditBox() {
   for (const ResultWords& w : kRows) {
-    const ControlRow* box = FindControl(w.box);
-    if (box == nullptr || box->kind != ControlKind::Edit || w.group.empty()) return false;
+    if (!IsA(w.box, ControlKind::Edit) || w.group.empty()) return false;
     if (!NamesLabels(w.section) || !NamesLabels(w.group) || !NamesLabels(w.row) ||
         !NamesLabels(w.unit))
       return false;
