@@ -74,7 +74,7 @@ done
 
 missing=()
 for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+  if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
     [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
