@@ -48,8 +48,16 @@ constexpr std::string_view kApplicationTitle = "Lagoral";
 
 // The boxes "Calcular" reads: length, width and height.
 constexpr std::string_view kDimensionBoxes[] = {"edt1", "edt2", "edt3"};
-static_assert(lagoral::layout::FindControl("edt1") && lagoral::layout::FindControl("edt2") &&
-              lagoral::layout::FindControl("edt3"));
+// Checked by name: a sanitizer build cannot compare pointers while compiling.
+static_assert([] {
+  for (std::string_view name : kDimensionBoxes) {
+    bool found = false;
+    for (const lagoral::layout::ControlRow& row : kForm1Controls)
+      found = found || (row.name == name && row.kind == lagoral::layout::ControlKind::Edit);
+    if (!found) return false;
+  }
+  return true;
+}());
 
 std::string Joined(const std::vector<std::string_view>& names) {
   std::string out;
