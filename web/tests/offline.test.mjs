@@ -1,21 +1,13 @@
 // After one visit the app opens and calculates with no network.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openWindow, serveSite, typeInto } from './support.mjs';
+import { test } from 'node:test';
+import { openWindow, siteAndBrowser, typeInto } from './support.mjs';
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const session = siteAndBrowser();
 
 test('offline after one visit: opens and calculates', async () => {
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller)
@@ -42,7 +34,7 @@ test('offline after one visit: opens and calculates', async () => {
 });
 
 test('installable: a manifest with the app\'s name, standalone, and icons that load', async () => {
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   const manifest = await page.evaluate(async () => {
     const href = document.querySelector('link[rel=manifest]').href;
     const json = await (await fetch(href)).json();

@@ -5,23 +5,15 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, outputDir, seenOver, serveSite } from './support.mjs';
+import { test } from 'node:test';
+import { outputDir, seenOver, siteAndBrowser } from './support.mjs';
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const session = siteAndBrowser();
 
 test('a 390 x 844 phone: one column, no sideways scrolling, readable, tappable', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.goto(`${site.origin}/`);
+  await page.goto(`${session.site.origin}/`);
   await page.waitForSelector('html[data-ready]');
   await page.evaluate(() => document.fonts.ready);
 

@@ -11,6 +11,7 @@ import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -69,6 +70,21 @@ export async function launchBrowser({ lang = 'pt_BR.UTF-8' } = {}) {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// The site served and one browser for the tests of a file: both opened before
+// its first test and closed after its last; read them inside the tests.
+export function siteAndBrowser(options) {
+  const session = { site: null, browser: null };
+  before(async () => {
+    session.site = await serveSite();
+    session.browser = await launchBrowser(options);
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.site?.close();
+  });
+  return session;
 }
 
 // A page of the site at the window's size, ready for "Calcular".

@@ -6,19 +6,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { createRequire } from 'node:module';
-import { launchBrowser, openWindow, outputDir, renderWindow, seenOver, serveSite, tabOrder } from './support.mjs';
+import { openWindow, outputDir, renderWindow, seenOver, siteAndBrowser, tabOrder } from './support.mjs';
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const session = siteAndBrowser();
 
 // Texts in a few boxes, so that their place in the box shows too.
 const kTexts = { edt1: '60,5', edtresul17: '61,2', edtresul25: '72' };
@@ -39,7 +31,7 @@ function qtWindow() {
 async function comparePngs(firstPath, secondPath, diffPath) {
   const data = (p) => `data:image/png;base64,${readFileSync(p).toString('base64')}`;
   // A blank page: the site's own forbids pictures from data: addresses.
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   const result = await page.evaluate(async (a, b) => {
     const load = (src) => new Promise((resolve, reject) => {
       const image = new Image();
@@ -80,7 +72,7 @@ async function comparePngs(firstPath, secondPath, diffPath) {
 
 test('every control stands where the Qt window puts it, and looks as it does', async (t) => {
   const qt = qtWindow();
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   const names = Object.keys(qt.places);
   assert.equal(names.length, 186);
   const placed = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
@@ -107,9 +99,9 @@ test('every control stands where the Qt window puts it, and looks as it does', a
   // Same face, same places, same colours, same bevels: the same pixels.
   assert.equal(differing, 0, `${differing} pixels differ (in red: page-ratio1-diff.png)`);
 
-  const sharp = await browser.newPage();
+  const sharp = await session.browser.newPage();
   await sharp.setViewport({ width: 693, height: 560, deviceScaleFactor: 2 });
-  await sharp.goto(`${site.origin}/`);
+  await sharp.goto(`${session.site.origin}/`);
   await sharp.waitForSelector('html[data-ready]');
   await sharp.evaluate(() => document.fonts.ready);
   await sharp.screenshot({ path: path.join(outputDir, 'page-ratio2.png') });
@@ -118,7 +110,7 @@ test('every control stands where the Qt window puts it, and looks as it does', a
 });
 
 test('every label shows its whole text on one line', async () => {
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   const clipped = await page.evaluate(() => [...document.querySelectorAll('.l')].filter((label) => {
     const shown = label.querySelector('[aria-hidden]') ?? label;
     const range = document.createRange();
@@ -133,7 +125,7 @@ test('every label shows its whole text on one line', async () => {
 
 test('Tab walks the window from the hidden Button1, round and back', async () => {
   const order = tabOrder();
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   const focused = () => page.evaluate(() => document.activeElement?.id);
   assert.equal(await focused(), 'Button1');
   const walked = [];
@@ -159,7 +151,7 @@ test('Tab walks the window from the hidden Button1, round and back', async () =>
 });
 
 test('screen readers get the desktop window\'s names', async () => {
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   // The document's title is the window's caption, its runs of spaces kept.
   assert.equal(await page.$eval('title', (e) => e.textContent),
     'Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com');
@@ -209,7 +201,7 @@ test('screen readers get the desktop window\'s names', async () => {
 const kAllowedByTheDesign = new Set(['color-contrast', 'label-content-name-mismatch', 'page-has-heading-one']);
 
 test('axe-core finds nothing the fixed design does not dictate', async (t) => {
-  const page = await openWindow(browser, site.origin);
+  const page = await openWindow(session.browser, session.site.origin);
   const require = createRequire(import.meta.url);
   await page.evaluate(readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
   const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
@@ -220,16 +212,16 @@ test('axe-core finds nothing the fixed design does not dictate', async (t) => {
 });
 
 test('the page loads only its own files, runs no inline script and keeps nothing', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   await page.setViewport({ width: 693, height: 560 });
-  await page.goto(`${site.origin}/`);
+  await page.goto(`${session.site.origin}/`);
   await page.waitForSelector('html[data-ready]');
   await page.click('#btncalc');
   await page.waitForSelector('#ErrorBox[open]');
   await page.keyboard.press('Escape');
-  const foreign = requests.filter((url) => !url.startsWith(`${site.origin}/`) && !url.startsWith('data:'));
+  const foreign = requests.filter((url) => !url.startsWith(`${session.site.origin}/`) && !url.startsWith('data:'));
   assert.deepEqual(foreign, []);
   const page_ = await page.evaluate(() => ({
     csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
