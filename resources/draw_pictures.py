@@ -486,6 +486,27 @@ def draw_icon(size, samples):
     return cv.reduced(samples)
 
 
+# The window's face colour (clBtnFace), behind the maskable icon.
+FACE = (0xd4, 0xd0, 0xc8)
+
+
+def maskable_icon(size):
+    """The icon on a full square of the face colour, small enough that its
+    corners stay inside the circle of 80 % of the side that every launcher's
+    mask keeps."""
+    inner = int(size * 0.8 / 2 ** 0.5) // 32 * 32
+    _, _, px = draw_icon(inner, 4)
+    at = (size - inner) // 2
+    out = [FACE + (255,)] * (size * size)
+    for y in range(inner):
+        for x in range(inner):
+            r, g, b, a = px[y * inner + x]
+            if a:
+                k = (at + y) * size + at + x
+                out[k] = tuple((c * a + f * (255 - a)) // 255 for c, f in zip((r, g, b), FACE)) + (255,)
+    return out
+
+
 def icon_svg():
     """The design as SVG: the shapes of icon_shapes() in the same order and
     colours, on the same 32-unit grid."""
@@ -521,6 +542,9 @@ def main():
     ap.add_argument('--out', default=HERE, help='folder to write to (default: beside this script)')
     ap.add_argument('--icon-png', type=int, nargs='*', default=[], metavar='SIZE',
                     help='also write the icon design as an RGBA PNG of SIZE x SIZE pixels at these sizes')
+    ap.add_argument('--maskable-png', type=int, nargs='*', default=[], metavar='SIZE',
+                    help='also write lagoral-icon-maskable-SIZE.png: the icon inside the safe '
+                         'circle of a launcher\'s mask, on the window\'s face colour')
     args = ap.parse_args()
 
     w, h, px = draw_plants()
@@ -540,6 +564,8 @@ def main():
         w, h, smooth = draw_icon(n, 4)
         write(os.path.join(args.out, f'lagoral-icon-{n}.png'), png_rgba(w, h, smooth))
     write(os.path.join(args.out, 'lagoral-icon.svg'), icon_svg())
+    for n in args.maskable_png:
+        write(os.path.join(args.out, f'lagoral-icon-maskable-{n}.png'), png_rgba(n, n, maskable_icon(n)))
 
 
 if __name__ == '__main__':

@@ -33,14 +33,18 @@ cmake --build "$native" --target lagoral-generate-page >/dev/null
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$source_dir/web/lagoral.css" "$source_dir/web/lagoral.mjs" "$source_dir/web/stop.svg" "$site/"
+cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/lagoral.mjs" \
+  "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"
 cp "$source_dir/resources/plants.bmp" "$source_dir/resources/turtle.bmp" \
-  "$source_dir/resources/lagoral-icon.svg" "$source_dir/resources/lagoral-icon-"{32,48,128,256}.png "$site/"
+  "$source_dir/resources/lagoral-icon.svg" "$source_dir/resources/lagoral-icon-"{32,48,128,256}.png \
+  "$source_dir/resources/screenshot-narrow.png" "$source_dir/resources/screenshot-wide.png" "$site/"
 mkdir "$site/icons.tmp"
-"$python" "$source_dir/resources/draw_pictures.py" --out "$site/icons.tmp" --icon-png 192 512 >/dev/null
-mv "$site/icons.tmp/lagoral-icon-192.png" "$site/icons.tmp/lagoral-icon-512.png" "$site/"
+"$python" "$source_dir/resources/draw_pictures.py" --out "$site/icons.tmp" --icon-png 192 512 \
+  --maskable-png 512 >/dev/null
+mv "$site/icons.tmp/lagoral-icon-192.png" "$site/icons.tmp/lagoral-icon-512.png" \
+  "$site/icons.tmp/lagoral-icon-maskable-512.png" "$site/"
 rm -rf "$site/icons.tmp"
 "$python" "$source_dir/web/pixel_font.py" "$font" "$site/window-font.woff" "$site/advances.tmp"
 "$native/web/lagoral-generate-page" "$site" "$source_dir/resources" "$site/advances.tmp"

@@ -1,0 +1,24 @@
+#pragma once
+// What names the page and the installed app, and the policy it runs under.
+
+#include <string_view>
+
+namespace lagoral::web {
+
+// The application's title: the caption of the error box, the name of the
+// installed app and what screen readers call the window.
+inline constexpr std::string_view kApplicationTitle = "Lagoral";
+
+// The window's face colour: the browser's bar and the installed app's frame
+// match the window.
+inline constexpr std::string_view kThemeColour = "#d4d0c8";
+
+// Only the site's own files; no inline script or style; WebAssembly needs
+// its own permission. A host sends the same as a header, where it can add
+// what a meta element cannot say (frame-ancestors).
+inline constexpr std::string_view kPagePolicy =
+    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+    "worker-src 'self'; base-uri 'none'; form-action 'none'";
+
+}  // namespace lagoral::web

@@ -1,0 +1,307 @@
+#include "page_markup.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "html_text.h"
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/result_words.h"
+#include "page_identity.h"
+#include "reading_media.h"
+
+namespace lagoral::web {
+namespace {
+
+using layout::ControlKind;
+using layout::ControlRow;
+using layout::FindControl;
+using layout::kForm1;
+using layout::kForm1Controls;
+
+// The boxes "Calcular" reads: length, width and height.
+constexpr std::string_view kDimensionBoxes[] = {"edt1", "edt2", "edt3"};
+// Checked by name: a sanitizer build cannot compare pointers while compiling.
+static_assert([] {
+  for (std::string_view name : kDimensionBoxes) {
+    const ControlRow* row = FindControl(name);
+    if (!row || row->kind != ControlKind::Edit) return false;
+  }
+  return true;
+}());
+
+std::string Joined(const std::vector<std::string_view>& names) {
+  std::string out;
+  for (std::string_view name : names) out += (out.empty() ? "" : " ") + std::string(name);
+  return out;
+}
+
+// The boxes "Limpar" empties, in its order (layout::BoxesLimparEmpties).
+std::vector<std::string_view> LimparBoxes() {
+  std::vector<std::string_view> boxes;
+  for (const ControlRow* box : layout::BoxesLimparEmpties()) boxes.push_back(box->name);
+  return boxes;
+}
+
+std::string_view CommandName(layout::Command command) {
+  switch (command) {
+    case layout::Command::None: return "";
+    case layout::Command::Calcular: return "Calcular";
+    case layout::Command::Limpar: return "Limpar";
+  }
+  return "";
+}
+
+std::string Simplified(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The words of a glass-table label inside the table, where its row and
+// column headers already say the length and the height.
+std::string GlassTableWords(std::string_view name) {
+  const layout::GlassTable& table = layout::kGlassTable;
+  const std::string_view lengthWord = FindControl(table.lengthAxis)->text;
+  const std::string_view heightWord = FindControl(table.heightAxis)->text;
+  for (const layout::GlassTableColumn& column : table.columns)
+    if (column.heading == name)
+      return std::string(lengthWord) + " " + std::to_string(column.lengthCm) + " centímetros";
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    if (table.rows[r].heading == name)
+      return std::string(heightWord) + " " + std::to_string(table.rows[r].heightCm) +
+             " centímetros";
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+      if (table.cells[r][c] == name) return std::to_string(table.thicknessMm[r][c]) + " milímetros";
+  }
+  return std::string(layout::LabelWords(FindControl(name)->text));
+}
+
+bool InGlassTable(std::string_view name) {
+  const layout::GlassTable& table = layout::kGlassTable;
+  if (name == table.heightAxis) return true;
+  for (const layout::GlassTableColumn& column : table.columns)
+    if (column.heading == name) return true;
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    if (table.rows[r].heading == name) return true;
+    for (std::string_view cell : table.cells[r])
+      if (cell == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const layout::ScreenReaderText* PageMarkup::spoken(std::string_view name) const {
+  const auto found = texts_.find(name);
+  return found == texts_.end() ? nullptr : &found->second;
+}
+
+// aria-label and aria-description for a windowed control or picture.
+std::string PageMarkup::spokenAttributes(std::string_view name) const {
+  const layout::ScreenReaderText* text = spoken(name);
+  if (!text) return {};
+  std::string out = " aria-label=\"" + Escaped(text->name) + "\"";
+  if (!text->description.empty()) out += " aria-description=\"" + Escaped(text->description) + "\"";
+  return out;
+}
+
+std::string PageMarkup::page(bool withScript) const {
+  std::string out;
+  out += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n";
+  // No inline script or style; WebAssembly needs its own permission.
+  out += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(kPagePolicy) +
+         "\">\n";
+  out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  out += "<meta name=\"color-scheme\" content=\"only light\">\n";
+  out += "<meta name=\"theme-color\" content=\"" + std::string(kThemeColour) + "\">\n";
+  out += "<title>" + Escaped(kForm1.caption) + "</title>\n";
+  out += "<link rel=\"preload\" href=\"window-font.woff\" as=\"font\" type=\"font/woff\" "
+         "crossorigin>\n";
+  out += "<link rel=\"stylesheet\" href=\"lagoral.css\">\n";
+  out += "<link rel=\"stylesheet\" href=\"layout.css\">\n";
+  out += "<link rel=\"stylesheet\" href=\"reading.css\" media=\"" + ReadingMedia() + "\">\n";
+  out += "<link rel=\"icon\" href=\"lagoral-icon-32.png\" sizes=\"32x32\">\n";
+  out += "<link rel=\"apple-touch-icon\" href=\"lagoral-icon-192.png\">\n";
+  if (withScript) {
+    // The core is fetched beside the page's script rather than after it.
+    out += "<link rel=\"manifest\" href=\"lagoral.webmanifest\">\n"
+           "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
+           "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
+           "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
+           "<link rel=\"preload\" href=\"lagoral_core_module.wasm\" as=\"fetch\" "
+           "type=\"application/wasm\" crossorigin>\n";
+  }
+  out += "</head>\n<body>\n";
+  form(out);
+  errorBox(out);
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+// The window, named as its taskbar entry is; its long caption describes it.
+// Its own children first (the hidden first stop), then its panels in
+// reading order.
+void PageMarkup::form(std::string& out) const {
+  out += "<main id=\"" + std::string(kForm1.name) + "\" aria-label=\"" +
+         Escaped(kApplicationTitle) + "\" aria-description=\"" +
+         Escaped(Simplified(kForm1.caption)) + "\" data-inputs=\"" +
+         Joined({std::begin(kDimensionBoxes), std::end(kDimensionBoxes)}) + "\" data-limpar=\"" +
+         Joined(LimparBoxes()) + "\">\n";
+  std::vector<const ControlRow*> own;
+  for (const ControlRow& row : kForm1Controls)
+    if (row.parent == kForm1.name && row.kind != ControlKind::Panel) own.push_back(&row);
+  std::stable_sort(own.begin(), own.end(), [](const ControlRow* a, const ControlRow* b) {
+    return a->tabOrder < b->tabOrder;
+  });
+  for (const ControlRow* row : own) control(out, *row);
+  for (const layout::ReadingPanel& reading : layout::Form1ReadingOrder()) panel(out, reading);
+  out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\"></div>\n";
+  out += "</main>\n";
+}
+
+void PageMarkup::panel(std::string& out, const layout::ReadingPanel& reading) const {
+  const ControlRow& p = *reading.panel;
+  out += " <div id=\"" + std::string(p.name) + "\" class=\"c p\" role=\"group\"" +
+         spokenAttributes(p.name) + ">\n";
+  if (reading.heading) control(out, *reading.heading, " h");
+  for (const layout::ReadingRow& r : reading.rows) row(out, r);
+  const bool glass = p.name == layout::kGlassTable.panel;
+  std::vector<const ControlRow*> notes;
+  for (const ControlRow* note : reading.notes) {
+    if (glass && note->name == layout::kGlassTable.lengthAxis) {
+      control(out, *note, " ax");
+    } else if (!(glass && InGlassTable(note->name))) {
+      notes.push_back(note);
+    }
+  }
+  if (glass) glassTable(out);
+  if (!notes.empty()) {
+    // A note's lines make one paragraph; its pictures follow it.
+    out += "  <div class=\"n\">\n";
+    for (const ControlRow* note : notes) control(out, *note);
+    out += "  </div>\n";
+  }
+  for (const ControlRow* label : reading.saidByTheRows) control(out, *label, " x");
+  out += " </div>\n";
+}
+
+// A box with its words and unit, or a button. Words no label shows are for
+// the eye only: the box's own name already says them.
+void PageMarkup::row(std::string& out, const layout::ReadingRow& r) const {
+  if (r.control->kind != ControlKind::Edit) {
+    control(out, *r.control);
+    return;
+  }
+  const bool result = layout::FindResultWords(r.control->name) != nullptr;
+  out += result ? "  <div class=\"r\">\n" : "  <div class=\"r in\">\n";
+  if (r.words) control(out, *r.words, " w");
+  if (!r.wordsText.empty())
+    out += "   <span class=\"rd w\" aria-hidden=\"true\">" + Escaped(r.wordsText) + "</span>\n";
+  control(out, *r.control);
+  if (r.unit) control(out, *r.unit, " u");
+  if (!r.unitText.empty())
+    out += "   <span class=\"rd u\" aria-hidden=\"true\">" + Escaped(r.unitText) + "</span>\n";
+  out += "  </div>\n";
+}
+
+// The glass table as a table to screen readers: the heights' column headed
+// by its axis, a column per length, each thickness under its headers.
+void PageMarkup::glassTable(std::string& out) const {
+  const layout::GlassTable& table = layout::kGlassTable;
+  out += "  <div class=\"gt\" role=\"table\" aria-label=\"" +
+         Escaped(spoken(table.panel) ? spoken(table.panel)->name : "") + "\">\n";
+  out += "   <div class=\"gr\" role=\"row\">\n";
+  control(out, *FindControl(table.heightAxis), "", "columnheader");
+  for (const layout::GlassTableColumn& column : table.columns)
+    control(out, *FindControl(column.heading), "", "columnheader");
+  out += "   </div>\n";
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    out += "   <div class=\"gr\" role=\"row\">\n";
+    control(out, *FindControl(table.rows[r].heading), "", "rowheader");
+    for (std::string_view cell : table.cells[r]) control(out, *FindControl(cell), "", "cell");
+    out += "   </div>\n";
+  }
+  out += "  </div>\n";
+}
+
+void PageMarkup::control(std::string& out, const ControlRow& row, std::string_view classes,
+                         std::string_view role) const {
+  const std::string id(row.name);
+  switch (row.kind) {
+    case ControlKind::Panel: break;  // panels are written in reading order by form()
+    case ControlKind::Label: {
+      const layout::ScreenReaderText* text = spoken(row.name);
+      const std::string words = !role.empty() ? GlassTableWords(row.name)
+                                : text        ? text->name
+                                              : std::string(layout::LabelWords(row.text));
+      label(out, row, classes, role, words);
+      break;
+    }
+    case ControlKind::Edit:
+      out += "   <input id=\"" + id +
+             "\" class=\"c e\" type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
+             "autocapitalize=\"off\" spellcheck=\"false\"" +
+             spokenAttributes(row.name) + ">\n";
+      break;
+    case ControlKind::Button:
+      out += "  <button id=\"" + id + "\" class=\"c btn\" type=\"button\"" +
+             spokenAttributes(row.name);
+      // The window's first tab stop holds the focus when the window opens.
+      if (row.parent == kForm1.name && row.tabOrder == 0) out += " autofocus";
+      if (row.command != layout::Command::None)
+        out += " data-command=\"" + std::string(CommandName(row.command)) + "\"";
+      out += ">" + Escaped(row.text) + "</button>\n";
+      break;
+    case ControlKind::Image: {
+      const layout::ScreenReaderText* text = spoken(row.name);
+      out += "   <div id=\"" + id + "\" class=\"c i\"><img src=\"" + std::string(row.picture) +
+             ".bmp\" alt=\"" + (text ? Escaped(text->name) : std::string()) + "\"";
+      if (text && !text->description.empty())
+        out += " aria-description=\"" + Escaped(text->description) + "\"";
+      out += "></div>\n";
+      break;
+    }
+  }
+}
+
+// A label shows its text as written; where that is not fit to be spoken,
+// screen readers get the words instead.
+void PageMarkup::label(std::string& out, const ControlRow& row, std::string_view classes,
+                       std::string_view role, const std::string& words) const {
+  out += "   <span id=\"" + std::string(row.name) + "\" class=\"c l" +
+         (row.fontStyle == layout::FontStyle::Bold ? " b" : "") + std::string(classes) + "\"";
+  if (!role.empty()) out += " role=\"" + std::string(role) + "\"";
+  out += ">";
+  if (words == row.text) {
+    out += Escaped(row.text);
+  } else {
+    out += "<span aria-hidden=\"true\">" + Escaped(row.text) + "</span><span class=\"sr\">" +
+           Escaped(words) + "</span>";
+  }
+  out += "</span>\n";
+}
+
+// The error box: a modal dialog captioned with the application's title, the
+// stop icon, the message and OK.
+void PageMarkup::errorBox(std::string& out) {
+  out += "<dialog id=\"ErrorBox\" class=\"box\" role=\"alertdialog\" "
+         "aria-labelledby=\"ErrorBoxCaption\" aria-describedby=\"ErrorBoxText\">\n"
+         " <div id=\"ErrorBoxCaption\" class=\"caption\">" +
+         Escaped(kApplicationTitle) +
+         "</div>\n"
+         " <div class=\"message\"><img src=\"stop.svg\" alt=\"\" width=\"32\" height=\"32\">"
+         "<p id=\"ErrorBoxText\"></p></div>\n"
+         " <div class=\"answers\"><button id=\"ErrorBoxOK\" class=\"btn\" type=\"button\" "
+         "autofocus>OK</button></div>\n"
+         "</dialog>\n";
+}
+
+}  // namespace lagoral::web

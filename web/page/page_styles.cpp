@@ -1,0 +1,72 @@
+#include "page_styles.h"
+
+#include <sstream>
+
+#include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/glass_table.h"
+
+namespace lagoral::web {
+namespace {
+
+using layout::Colour;
+using layout::ControlKind;
+using layout::ControlRow;
+using layout::kForm1;
+
+// The CSS custom property holding a colour of the layout (lagoral.css gives
+// the values).
+std::string CssColour(Colour colour) {
+  switch (colour) {
+    case Colour::clDefault: return "transparent";
+    case Colour::clBtnFace: return "var(--clBtnFace)";
+    case Colour::clWindowText: return "var(--clWindowText)";
+    case Colour::clHighlightText: return "var(--clHighlightText)";
+    case Colour::cl3DLight: return "var(--cl3DLight)";
+    case Colour::clInfoBk: return "var(--clInfoBk)";
+    case Colour::clAqua: return "var(--clAqua)";
+    case Colour::clYellow: return "var(--clYellow)";
+    case Colour::clNavy: return "var(--clNavy)";
+    case Colour::clOlive: return "var(--clOlive)";
+    case Colour::clBlack: return "var(--clBlack)";
+    case Colour::clWhite: return "var(--clWhite)";
+  }
+  return "transparent";
+}
+
+}  // namespace
+
+std::string LayoutStyles(const std::map<std::string_view, PictureSize>& pictures,
+                         const Advances& advances) {
+  std::ostringstream out;
+  out << "/* Written by lagoral-generate-page from the window's layout table. */\n";
+  out << "#" << kForm1.name << "{background:" << CssColour(kForm1.colour) << "}\n";
+  std::map<std::string_view, int> windowedRank;
+  for (const ControlRow& r : layout::kForm1Controls) {
+    out << "#" << r.name << "{--l:" << r.place.left << ";--t:" << r.place.top
+        << ";--w:" << r.place.width << ";--h:" << r.place.height;
+    if (r.kind == ControlKind::Label || r.kind == ControlKind::Edit) {
+      if (r.colour != Colour::clDefault) out << ";background:" << CssColour(r.colour);
+      if (r.fontColour != Colour::clWindowText) out << ";color:" << CssColour(r.fontColour);
+    }
+    // Windowed siblings stack in creation order, above the labels and pictures.
+    if (r.tabOrder >= 0) out << ";z-index:" << ++windowedRank[r.parent];
+    // A caption centred as the desktop centres it: an odd pixel to the left.
+    if (r.kind == ControlKind::Button && !advances.empty()) {
+      const int width = TextWidth(r.text, advances);
+      if (width >= 0 && width <= r.place.width)
+        out << ";--caption-align:left;--caption-indent:" << (r.place.width - width) / 2;
+    }
+    out << "}\n";
+    if (r.kind == ControlKind::Image) {
+      const PictureSize& size = pictures.at(r.picture);
+      out << "#" << r.name << ">img{--iw:" << size.width << ";--ih:" << size.height << "}\n";
+    }
+  }
+  // The glass table's columns, for the column it becomes on a phone.
+  out << "#" << layout::kGlassTable.panel
+      << "{--glass-columns:" << layout::kGlassTable.columns.size() << "}\n";
+  return out.str();
+}
+
+}  // namespace lagoral::web
