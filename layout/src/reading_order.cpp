@@ -117,7 +117,7 @@ const ControlRow* HeadingOf(std::string_view panel, const std::vector<const Cont
   return top && top->fontStyle == FontStyle::Bold ? top : nullptr;
 }
 
-ReadingPanel ReadPanel(const ControlRow& panel) {
+ReadingPanel ReadPanel(const ControlRow& panel, std::vector<const ControlRow*>& lastPictures) {
   const std::vector<const ControlRow*> children = ChildrenOf(panel.name);
   std::vector<const ControlRow*> labels, pictures, boxes;
   for (const ControlRow* child : children) {
@@ -152,7 +152,8 @@ ReadingPanel ReadPanel(const ControlRow& panel) {
                        NamedAsRow(label->name) > 1;
     (joins ? reading.saidByTheRows : reading.notes).push_back(label);
   }
-  reading.notes.insert(reading.notes.end(), pictures.begin(), pictures.end());
+  std::vector<const ControlRow*>& read = reading.rows.empty() ? reading.notes : lastPictures;
+  read.insert(read.end(), pictures.begin(), pictures.end());
   return reading;
 }
 
@@ -168,13 +169,13 @@ bool HoldsResults(const ControlRow& panel) {
 
 }  // namespace
 
-std::vector<ReadingPanel> Form1ReadingOrder() {
+ReadingOrder Form1ReadingOrder() {
   std::vector<const ControlRow*> panels = InTabOrder(ChildrenOf(kForm1.name));
   std::erase_if(panels, [](const ControlRow* row) { return row->kind != ControlKind::Panel; });
   std::stable_partition(panels.begin(), panels.end(),
                         [](const ControlRow* panel) { return HoldsResults(*panel); });
-  std::vector<ReadingPanel> order;
-  for (const ControlRow* panel : panels) order.push_back(ReadPanel(*panel));
+  ReadingOrder order;
+  for (const ControlRow* panel : panels) order.panels.push_back(ReadPanel(*panel, order.pictures));
   return order;
 }
 

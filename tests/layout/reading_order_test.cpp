@@ -22,7 +22,9 @@ std::string_view Name(const ControlRow* row) { return row ? row->name : std::str
 // note, or said by the rows; and every panel of the window is read.
 TEST(ReadingOrder, EveryControlOnce) {
   std::map<std::string_view, int> seen;
-  for (const ReadingPanel& panel : Form1ReadingOrder()) {
+  const ReadingOrder order = Form1ReadingOrder();
+  for (const ControlRow* picture : order.pictures) ++seen[picture->name];
+  for (const ReadingPanel& panel : order.panels) {
     ++seen[panel.panel->name];
     if (panel.heading) ++seen[panel.heading->name];
     for (const ReadingRow& row : panel.rows) {
@@ -43,7 +45,7 @@ TEST(ReadingOrder, EveryControlOnce) {
 // Focus walks down the reading: the rows' boxes and buttons in the Tab order.
 TEST(ReadingOrder, RowsFollowTheTabOrder) {
   std::vector<std::string_view> rows;
-  for (const ReadingPanel& panel : Form1ReadingOrder())
+  for (const ReadingPanel& panel : Form1ReadingOrder().panels)
     for (const ReadingRow& row : panel.rows) rows.push_back(row.control->name);
   const std::vector<std::string_view> tabOrder(test::kTabOrder.begin() + 1, test::kTabOrder.end());
   EXPECT_EQ(rows, tabOrder);
@@ -52,7 +54,7 @@ TEST(ReadingOrder, RowsFollowTheTabOrder) {
 // The figures first: the glass table and the notes after the last result.
 TEST(ReadingOrder, ReferenceContentAfterTheResults) {
   std::vector<std::string_view> panels;
-  for (const ReadingPanel& panel : Form1ReadingOrder()) panels.push_back(panel.panel->name);
+  for (const ReadingPanel& panel : Form1ReadingOrder().panels) panels.push_back(panel.panel->name);
   const std::vector<std::string_view> expected{
       "Panel1",  "Panel2",  "Panel4",  "Panel5",  "Panel6",  "Panel7",  "Panel8",
       "Panel10", "Panel11", "Panel9",  "Panel14", "Panel15", "Panel16", "Panel17",
@@ -63,7 +65,7 @@ TEST(ReadingOrder, ReferenceContentAfterTheResults) {
 TEST(ReadingOrder, EachRowHasTheWordsOfItsLine) {
   std::map<std::string_view, ReadingRow> rows;
   std::map<std::string_view, std::string_view> headings;
-  for (const ReadingPanel& panel : Form1ReadingOrder()) {
+  for (const ReadingPanel& panel : Form1ReadingOrder().panels) {
     headings[panel.panel->name] = Name(panel.heading);
     for (const ReadingRow& row : panel.rows) rows.emplace(row.control->name, row);
   }
@@ -98,8 +100,8 @@ TEST(ReadingOrder, EachRowHasTheWordsOfItsLine) {
 // Joining words are said by the rows; the lines of a note stay a note.
 TEST(ReadingOrder, JoiningWordsAndNotes) {
   std::map<std::string_view, const ReadingPanel*> panels;
-  const std::vector<ReadingPanel> order = Form1ReadingOrder();
-  for (const ReadingPanel& panel : order) panels[panel.panel->name] = &panel;
+  const ReadingOrder order = Form1ReadingOrder();
+  for (const ReadingPanel& panel : order.panels) panels[panel.panel->name] = &panel;
   const auto names = [](const std::vector<const ControlRow*>& rows) {
     std::vector<std::string_view> out;
     for (const ControlRow* row : rows) out.push_back(row->name);
@@ -112,8 +114,10 @@ TEST(ReadingOrder, JoiningWordsAndNotes) {
   // "* 1/3 do espaço " and "do aquário." one sentence, though the second
   // stands on the box's line.
   EXPECT_EQ(names(panels["Panel18"]->notes), (Names{"Label121", "Label129"}));
-  // The picture after the sentence it stands in.
+  // The turtle after the sentence it stands in; the plants beside the
+  // dimensions after everything.
   EXPECT_EQ(names(panels["Panel13"]->notes).back(), "Image2");
+  EXPECT_EQ(names(order.pictures), Names{"Image1"});
 }
 
 }  // namespace

@@ -162,7 +162,10 @@ void PageMarkup::form(std::string& out) const {
     return a->tabOrder < b->tabOrder;
   });
   for (const ControlRow* row : own) control(out, *row);
-  for (const layout::ReadingPanel& reading : layout::Form1ReadingOrder()) panel(out, reading);
+  const layout::ReadingOrder order = layout::Form1ReadingOrder();
+  for (const layout::ReadingPanel& reading : order.panels) panel(out, reading);
+  // Standing at its place in its panel on the window (layout.css).
+  for (const ControlRow* picture : order.pictures) control(out, *picture);
   out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\"></div>\n";
   out += "</main>\n";
 }

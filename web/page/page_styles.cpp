@@ -5,6 +5,7 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/reading_order.h"
 
 namespace lagoral::web {
 namespace {
@@ -41,16 +42,28 @@ std::string LayoutStyles(const std::map<std::string_view, PictureSize>& pictures
   std::ostringstream out;
   out << "/* Written by lagoral-generate-page from the window's layout table. */\n";
   out << "#" << kForm1.name << "{background:" << CssColour(kForm1.colour) << "}\n";
-  std::map<std::string_view, int> windowedRank;
+  // Windowed siblings stack in creation order, above the labels and pictures.
+  std::map<std::string_view, int> rank, count;
+  for (const ControlRow& r : layout::kForm1Controls)
+    if (r.tabOrder >= 0) rank[r.name] = ++count[r.parent];
+  // The pictures the page writes as the window's own children: at their
+  // place in their panel, just above it.
+  std::map<std::string_view, const ControlRow*> hoisted;
+  for (const ControlRow* picture : layout::Form1ReadingOrder().pictures)
+    hoisted[picture->name] = layout::FindControl(picture->parent);
+
   for (const ControlRow& r : layout::kForm1Controls) {
-    out << "#" << r.name << "{--l:" << r.place.left << ";--t:" << r.place.top
-        << ";--w:" << r.place.width << ";--h:" << r.place.height;
+    const ControlRow* panel = hoisted.contains(r.name) ? hoisted[r.name] : nullptr;
+    const int left = r.place.left + (panel ? panel->place.left : 0);
+    const int top = r.place.top + (panel ? panel->place.top : 0);
+    out << "#" << r.name << "{--l:" << left << ";--t:" << top << ";--w:" << r.place.width
+        << ";--h:" << r.place.height;
     if (r.kind == ControlKind::Label || r.kind == ControlKind::Edit) {
       if (r.colour != Colour::clDefault) out << ";background:" << CssColour(r.colour);
       if (r.fontColour != Colour::clWindowText) out << ";color:" << CssColour(r.fontColour);
     }
-    // Windowed siblings stack in creation order, above the labels and pictures.
-    if (r.tabOrder >= 0) out << ";z-index:" << ++windowedRank[r.parent];
+    if (r.tabOrder >= 0) out << ";z-index:" << rank[r.name];
+    if (panel) out << ";z-index:" << rank[panel->name];
     // A caption centred as the desktop centres it: an odd pixel to the left.
     if (r.kind == ControlKind::Button && !advances.empty()) {
       const int width = TextWidth(r.text, advances);

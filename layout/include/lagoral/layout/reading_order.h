@@ -40,14 +40,22 @@ struct ReadingPanel {
   std::vector<const ControlRow*> saidByTheRows;
 };
 
-// Form1's panels in reading order, each with every one of its children in
-// exactly one place (the glass table's labels are notes of Panel3; the page
-// reads them by kGlassTable).
+struct ReadingOrder {
+  std::vector<ReadingPanel> panels;
+  // The pictures that stand among the boxes on the window (the plants
+  // beside the dimensions), read after everything else so that the
+  // figures come first; a note's picture stays with its note.
+  std::vector<const ControlRow*> pictures;
+};
+
+// Form1's panels in reading order, every child of each in exactly one place
+// (the glass table's labels are notes of Panel3; the page reads them by
+// kGlassTable).
 //
 //   Panel4 -> heading Label17 "Capacidade do Filtro :",
 //             rows {Label18, edtresul5, Label20}, {Label19, edtresul6, Label21}
 //   Panel8 -> heading Label37, rows {"mínimo", edtresul10, "litros semanais"},
 //             {"máximo", edtresul11, Label39}, said by the rows: Label38 "a"
-std::vector<ReadingPanel> Form1ReadingOrder();
+ReadingOrder Form1ReadingOrder();
 
 }  // namespace lagoral::layout
