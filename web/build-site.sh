@@ -54,7 +54,7 @@ cp "$source_dir/web/window-font.README.md" "$site/window-font.README.md"
 
 # The service worker keeps exactly these files, under a name that changes with them.
 cd "$site"
-files=$(find . -type f ! -name sw.js ! -name floor.html | sed 's|^\./||' | LC_ALL=C sort)
+files=$(find . -type f ! -name sw.js ! -name floor.html ! -name 'screenshot-*' | sed 's|^\./||' | LC_ALL=C sort)
 version=$(sha256sum $files | sha256sum | cut -c1-16)
 {
   echo "// Written by web/build-site.sh: the site's files and their version."

@@ -109,17 +109,25 @@ form.addEventListener('pointerup', () => { pointerFocus = false; }, true);
 
 // --- start ------------------------------------------------------------------
 
-const core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
+// The commands work from the first moment: "Calcular" pressed while the core
+// is still on its way runs as soon as the core is there.
+let core = null;
+let calcularWaiting = false;
+for (const button of form.querySelectorAll('button[data-command]')) {
+  const command = button.dataset.command === 'Calcular'
+    ? () => { if (core) btncalcClick(core); else calcularWaiting = true; }
+    : btnlimparClick;
+  button.addEventListener('click', command);
+}
+performance.mark('lagoral-commands');
+
+core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
 core.setDecimalMarkFromSeparator(browserSeparator());
 // A change of the browser's language stands for the desktop's settings notice.
 window.addEventListener('languagechange', () => {
   core.setDecimalMarkFromSeparator(browserSeparator());
 });
-
-for (const button of form.querySelectorAll('button[data-command]')) {
-  const command = button.dataset.command === 'Calcular' ? () => btncalcClick(core) : btnlimparClick;
-  button.addEventListener('click', command);
-}
+if (calcularWaiting) btncalcClick(core);
 document.documentElement.dataset.ready = '';
 performance.mark('lagoral-ready');
 
