@@ -2,20 +2,33 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openWindow, siteAndBrowser, typeInto } from './support.mjs';
+import { openWindow, serveSite, siteAndBrowser, typeInto } from './support.mjs';
 
 const session = siteAndBrowser();
 
-test('offline after one visit: opens and calculates', async () => {
-  const page = await openWindow(session.browser, session.site.origin);
+test('offline after one visit: opens and calculates from the service worker alone', async () => {
+  // A server of its own, stopped once the app is kept, and the browser's
+  // HTTP cache emptied: only the service worker can answer.
+  const site = await serveSite();
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 693, height: 560 });
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready]');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller)
       await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
   });
-  await page.setOfflineMode(true);
+  await site.close();
+  const client = await page.createCDPSession();
+  await client.send('Network.clearBrowserCache');
+  const answered = [];
+  page.on('response', (response) => answered.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
   await page.reload();
   await page.waitForSelector('html[data-ready]');
+  assert.deepEqual(answered.filter(([, fromWorker]) => !fromWorker), []);
+  assert.ok(answered.some(([file]) => file.endsWith('.wasm')));
   await typeInto(page, 'edt1', '60');
   await typeInto(page, 'edt2', '30');
   await typeInto(page, 'edt3', '40');
@@ -30,23 +43,39 @@ test('offline after one visit: opens and calculates', async () => {
   assert.equal(stored.caches.length, 1);
   assert.match(stored.caches[0], /^lagoral-[0-9a-f]{16}$/);
   assert.deepEqual([stored.storage, stored.databases], [0, 0]);
-  await page.close();
+  await context.close();
 });
 
-test('installable: a manifest with the app\'s name, standalone, and icons that load', async () => {
+test('installable: Chromium finds nothing missing; icons, maskable icon and pictures load', async () => {
   const page = await openWindow(session.browser, session.site.origin);
+  const client = await page.createCDPSession();
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
   const manifest = await page.evaluate(async () => {
     const href = document.querySelector('link[rel=manifest]').href;
     const json = await (await fetch(href)).json();
-    const icons = await Promise.all(json.icons.map(async (icon) => {
+    const load = async (entry) => {
       const image = new Image();
-      image.src = new URL(icon.src, href);
+      image.src = new URL(entry.src, href);
       await image.decode();
-      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
-    }));
-    return { name: json.name, display: json.display, start: json.start_url, icons };
+      return `${entry.sizes} ${image.naturalWidth}x${image.naturalHeight}${entry.purpose ? ` ${entry.purpose}` : ''}`;
+    };
+    return {
+      ...json,
+      icons: await Promise.all(json.icons.map(load)),
+      screenshots: await Promise.all(json.screenshots.map(async (s) => `${s.form_factor} ${await load(s)}`)),
+      themeMeta: document.querySelector('meta[name=theme-color]').content,
+    };
   });
-  assert.deepEqual([manifest.name, manifest.display, manifest.start], ['Lagoral', 'standalone', './']);
+  assert.deepEqual([manifest.id, manifest.name, manifest.display, manifest.start_url], ['./', 'Lagoral', 'standalone', './']);
   for (const size of ['192x192', '512x512']) assert.ok(manifest.icons.includes(`${size} ${size}`), size);
+  assert.ok(manifest.icons.includes('512x512 512x512 maskable'));
+  assert.equal(manifest.theme_color, manifest.themeMeta);
+  // Each picture as large as the manifest says, one of each layout.
+  assert.deepEqual(manifest.screenshots.map((s) => s.split(' ')[0]).sort(), ['narrow', 'wide']);
+  for (const s of manifest.screenshots) {
+    const [, said, loaded] = s.split(' ');
+    assert.equal(said, loaded, s);
+  }
   await page.close();
 });
