@@ -3,7 +3,6 @@
 // caller; it turns these into the JavaScript contract of lagoral_core.d.ts.
 // Nothing else of the program knows JavaScript.
 
-#include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 
 #include <cstddef>
@@ -17,15 +16,6 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
 #include "lagoral/result_table.h"
-
-// Hands one result to the page's onResult as the run writes it: the texts
-// are copied out before this returns, as a ResultWriter must.
-// clang-format off
-EM_JS(void, lagoral_web_write_result,
-      (const char* name, std::size_t nameLength, const char* text, std::size_t textLength), {
-  Module["lagoralWriteResult"](name, nameLength, text, textLength);
-});
-// clang-format on
 
 namespace {
 
@@ -41,10 +31,16 @@ enum class Outcome : int {
   kOutOfMemory = 5,  // not one of the window's errors: the page treats it as a failure of its own
 };
 
-class PageWriter final : public ResultWriter {
+// The results of a run, in run order, each text followed by a line feed (no
+// text of a number holds one): the page reads them all at once after the
+// run, which costs less than one call into JavaScript per result.
+std::string results;
+
+class ResultsBuffer final : public ResultWriter {
 public:
-  void WriteResult(std::string_view name, std::string_view text) override {
-    lagoral_web_write_result(name.data(), name.size(), text.data(), text.size());
+  void WriteResult(std::string_view, std::string_view text) override {
+    results.append(text);
+    results.push_back('\n');
   }
 };
 
@@ -85,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
 
 // The run of "Calcular" on the texts of lagoral_inputs: the length's first
 // lengthSize bytes, then the width's widthSize, then the height's heightSize.
+// Its texts are then in lagoral_results.
 EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t widthSize,
                                            std::size_t heightSize) {
   const std::string_view all = inputs;
@@ -93,8 +90,9 @@ EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t w
   const std::string_view height = all.substr(length.size() + width.size(), heightSize);
   Outcome outcome = Outcome::kDone;
   errorMessage.clear();
+  results.clear();
   try {
-    PageWriter writer;
+    ResultsBuffer writer;
     RunCalculation(length, width, height, writer);
   } catch (const EConvertError& e) {
     outcome = Outcome::kConvertError;
@@ -115,6 +113,11 @@ EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t w
   if (outcome != Outcome::kDone) InitArithmetic();
   return static_cast<int>(outcome);
 }
+
+// The texts the last run wrote (lagoral_calculate), in run order, each
+// followed by a line feed; as many as it wrote before an error.
+EMSCRIPTEN_KEEPALIVE const char* lagoral_results() { return results.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t lagoral_results_size() { return results.size(); }
 
 EMSCRIPTEN_KEEPALIVE const char* lagoral_error_message() { return errorMessage.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMessage.size(); }

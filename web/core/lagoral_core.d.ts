@@ -19,9 +19,10 @@ export interface Core {
   // The mark in use, one character ("." until set).
   decimalMark(): string;
   // The run of "Calcular". onResult gets each result box's name and text in
-  // run order, as the core writes it. Returns null, or the first error: the
+  // run order, once the run is over. Returns null, or the first error: the
   // results before it were reported, the dimensions converted before it
-  // stay stored. Throws only when memory runs out.
+  // stay stored. Throws only when memory runs out, or when onResult calls
+  // the core again.
   calculate(length: string, width: string, height: string,
             onResult: (name: string, text: string) => void): RunError | null;
   // The 28 result box names in run order.

@@ -25,28 +25,15 @@ async function instantiate(imports, { wasmUrl, wasmBytes }) {
 }
 
 export async function loadCore({ wasmUrl, wasmBytes } = {}) {
-  let onResult = null;
   let module = null;
   // The module's memory as it is now (it may have grown since the last call).
   const bytes = (address, size) => module.HEAPU8.subarray(address, address + size);
   const text = (address, size) => utf8Decoder.decode(bytes(address, size));
-  // A result's text is a few ASCII characters: read directly, without the
-  // decoder and the view it needs, which cost more than the rest of a run.
-  const resultText = (address, size) => {
-    const heap = module.HEAPU8;
-    let s = '';
-    for (let i = address; i < address + size; ++i) {
-      if (heap[i] >= 0x80) return text(address, size);
-      s += String.fromCharCode(heap[i]);
-    }
-    return s;
-  };
-  // The result names live in the core's table: each is read once.
-  const names = new Map();
-  // Called from onResult, these would overwrite the texts the run reads; as
-  // on the desktop, nothing else happens while a run goes on.
+  // Nothing runs while a calculation does; a result callback that calls the
+  // core again would read the texts of the run it is part of.
+  let running = false;
   const notDuringARun = () => {
-    if (onResult) throw new Error('lagoral core: called while a calculation runs');
+    if (running) throw new Error('lagoral core: called while a calculation runs');
   };
 
   let failed;
@@ -57,18 +44,20 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
         .then(({ instance, module: compiled }) => receive(instance, compiled), failed);
       return {};
     },
-    // Called by the core for each result as it is written.
-    lagoralWriteResult(name, nameSize, value, valueSize) {
-      onResult(names.get(name) ?? text(name, nameSize), resultText(value, valueSize));
-    },
   })]);
   module._lagoral_start();
 
-  for (let i = 0; i < module._lagoral_result_count(); ++i) {
-    const address = module._lagoral_result_name(i);
-    names.set(address, text(address, module._lagoral_result_name_size(i)));
-  }
-  const resultNames = Object.freeze([...names.values()]);
+  const resultNames = [];
+  for (let i = 0; i < module._lagoral_result_count(); ++i)
+    resultNames.push(text(module._lagoral_result_name(i), module._lagoral_result_name_size(i)));
+  Object.freeze(resultNames);
+
+  // The texts of the last run, in run order: the buffer the core wrote them
+  // into, read at once.
+  const resultTexts = () => {
+    const all = text(module._lagoral_results(), module._lagoral_results_size());
+    return all ? all.slice(0, -1).split('\n') : [];
+  };
 
   // Writes texts one after the other into the core's room for them, as UTF-8
   // (at most three bytes for each UTF-16 unit); returns the size of each.
@@ -101,15 +90,16 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
     calculate(length, width, height, resultCallback) {
       notDuringARun();
       const sizes = putTexts(String(length), String(width), String(height));
-      onResult = resultCallback;
-      let outcome;
+      const outcome = module._lagoral_calculate(...sizes);
+      if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
+      const texts = resultTexts();
+      running = true;
       try {
-        outcome = module._lagoral_calculate(...sizes);
+        for (let i = 0; i < texts.length; ++i) resultCallback(resultNames[i], texts[i]);
       } finally {
-        onResult = null;
+        running = false;
       }
       if (outcome === 0) return null;
-      if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
       return {
         errorClass: kErrorClasses[outcome],
         message: text(module._lagoral_error_message(), module._lagoral_error_message_size()),
