@@ -18,14 +18,16 @@
 // - one calculation (80,5 x 35,2 x 45,7, the 28 texts) in WebAssembly in
 //   the page, against the native run;
 // - everything the page loads, raw and gzipped (gzip -9).
-// Goals: painted no later than the floor, ready within 50 ms of it,
-// "Calcular" within one frame, a calculation within twice the native time,
-// at most 100 KB gzipped.
+// Goals, in both layouts (the window at 693 x 560 with a mouse, the reading
+// layout on a 390 x 844 touch phone): painted no later than the floor, ready
+// within 50 ms of it, "Calcular" within one frame, a calculation within
+// twice the native time, at most 100 KB gzipped.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
+import { loadavg } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -72,10 +74,15 @@ const median = (xs) => {
 };
 const figure = (xs) => `median ${median(xs).toFixed(1)} ms, min ${Math.min(...xs).toFixed(1)} ms`;
 
-async function visit(file) {
+const kLayouts = {
+  window: { width: 693, height: 560 },
+  reading: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+};
+
+async function visit(file, layout) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 693, height: 560 });
+  await page.setViewport(kLayouts[layout]);
   const loaded = [];
   page.on('requestfinished', (request) => loaded.push(new URL(request.url()).pathname));
   await page.goto(`${origin}/${file}`, { waitUntil: 'load' });
@@ -108,20 +115,24 @@ async function visit(file) {
   return { ...times, calcular, loaded };
 }
 
-const page = { painted: [], ready: [], readyAfterPaint: [], calcular: [] };
-const floor = { painted: [] };
+const figures = {};
 let loaded = [];
-await visit('index.html');  // the first start of the browser is no one's
-for (let i = 0; i < rounds; i++) {
-  const f = await visit('floor.html');
-  floor.painted.push(f.painted);
-  const p = await visit('index.html');
-  page.painted.push(p.painted);
-  page.ready.push(p.ready);
-  page.readyAfterPaint.push(p.ready - p.painted);
-  if (p.calcular.boxes !== 28) throw new Error(`${p.calcular.boxes} boxes written`);
-  page.calcular.push(p.calcular.toPaint);
-  loaded = p.loaded;
+await visit('index.html', 'window');  // the first start of the browser is no one's
+for (const layout of Object.keys(kLayouts)) {
+  const page = { painted: [], ready: [], readyAfterPaint: [], calcular: [] };
+  const floor = { painted: [] };
+  for (let i = 0; i < rounds; i++) {
+    const f = await visit('floor.html', layout);
+    floor.painted.push(f.painted);
+    const p = await visit('index.html', layout);
+    page.painted.push(p.painted);
+    page.ready.push(p.ready);
+    page.readyAfterPaint.push(p.ready - p.painted);
+    if (p.calcular.boxes !== 28) throw new Error(`${p.calcular.boxes} boxes written`);
+    page.calcular.push(p.calcular.toPaint);
+    loaded = [...new Set([...loaded, ...p.loaded])];
+  }
+  figures[layout] = { page, floor };
 }
 // One calculation in WebAssembly: the page's own core, many runs timed together.
 const wasmRun = await (async () => {
@@ -166,15 +177,19 @@ for (const file of files) {
 }
 
 console.log(`Lagoral web page, ${rounds} rounds, headless Chromium, ${origin}`);
-console.log(`floor (no script):   painted      ${figure(floor.painted)}`);
-console.log(`page:                painted      ${figure(page.painted)}`);
-console.log(`page:                ready        ${figure(page.ready)}`);
-console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
-console.log(`ready after its own paint:        ${figure(page.readyAfterPaint)}`);
-console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
+for (const [layout, { page, floor }] of Object.entries(figures)) {
+  console.log(`-- ${layout} (${kLayouts[layout].width} x ${kLayouts[layout].height})`);
+  console.log(`floor (no script):   painted      ${figure(floor.painted)}`);
+  console.log(`page:                painted      ${figure(page.painted)}`);
+  console.log(`page:                ready        ${figure(page.ready)}`);
+  console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
+  console.log(`ready after its own paint:        ${figure(page.readyAfterPaint)}`);
+  console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
+}
 console.log(`one calculation, WebAssembly in Chromium: median ${median(wasmRun).toFixed(2)} us, min ${Math.min(...wasmRun).toFixed(2)} us`);
 if (nativeRun !== null) {
   console.log(`one calculation, native (x87):         median ${nativeRun.toFixed(2)} us ` +
     `(WebAssembly ${(median(wasmRun) / nativeRun).toFixed(2)} times as long)`);
 }
+console.log(`machine load (1, 5, 15 min): ${loadavg().map((l) => l.toFixed(2)).join(', ')}`);
 console.log(`loaded: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(gzipped / 1024).toFixed(1)} KB gzipped`);

@@ -52,15 +52,24 @@ errorBox.addEventListener('close', () => {
 const inputs = form.dataset.inputs.split(' ').map(box);
 const emptiedByLimpar = form.dataset.limpar.split(' ').map(box);
 
+const resultBoxes = new Map();
+const resultBox = (name) => {
+  if (!resultBoxes.has(name)) resultBoxes.set(name, box(name));
+  return resultBoxes.get(name);
+};
+
 function btncalcClick(core) {
   notify('');
+  const written = [];
   const error = core.calculate(inputs[0].value, inputs[1].value, inputs[2].value, (name, text) => {
-    const result = box(name);
+    const result = resultBox(name);
     // A box that already shows exactly this text is left untouched.
     if (result.value !== text) result.value = text;
-    // Show the beginning of a long figure.
-    result.scrollLeft = 0;
+    written.push(result);
   });
+  // Each box shows the beginning of its figure: read after all are written,
+  // so that the page is laid out once, not once a box.
+  for (const result of written) if (result.scrollLeft !== 0) result.scrollLeft = 0;
   if (error) {
     showError(error.message);
     return;
