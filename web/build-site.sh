@@ -34,6 +34,7 @@ cmake --build "$native" --target lagoral-generate-page >/dev/null
 rm -rf "$site"
 mkdir -p "$site"
 cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/lagoral.mjs" \
+  "$source_dir/web/tank_address.mjs" \
   "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"

@@ -4,6 +4,7 @@
 // decimal mark of the browser's language and keeps the app for offline use.
 
 import { loadCore } from './lagoral_core.mjs';
+import { tankFragment, tankFromFragment } from './tank_address.mjs';
 
 const form = document.getElementById('Form1');
 const box = (name) => document.getElementById(name);
@@ -58,10 +59,20 @@ const resultBox = (name) => {
   return resultBoxes.get(name);
 };
 
+// The address carries the tank as typed (no new history entry for it), so
+// that a reload, a bookmark or a friend's link brings it back.
+function showTankInAddress(texts) {
+  const hash = texts ? `#${tankFragment(texts)}` : '';
+  if (location.hash === hash || (!hash && !location.hash)) return;
+  history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
+}
+
 function btncalcClick(core) {
   notify('');
+  const texts = inputs.map((input) => input.value);
+  showTankInAddress(texts);
   const written = [];
-  const error = core.calculate(inputs[0].value, inputs[1].value, inputs[2].value, (name, text) => {
+  const error = core.calculate(texts[0], texts[1], texts[2], (name, text) => {
     const result = resultBox(name);
     // A box that already shows exactly this text is left untouched.
     if (result.value !== text) result.value = text;
@@ -80,6 +91,7 @@ function btncalcClick(core) {
 function btnlimparClick() {
   notify('');
   for (const edit of emptiedByLimpar) edit.value = '';
+  showTankInAddress(null);
   const first = inputs[0];
   if (first.disabled || !first.checkVisibility()) {
     showError('Cannot focus a disabled or invisible window');
@@ -122,13 +134,22 @@ form.addEventListener('pointerup', () => { pointerFocus = false; }, true);
 // is still on its way runs as soon as the core is there.
 let core = null;
 let calcularWaiting = false;
+const calcular = () => { if (core) btncalcClick(core); else calcularWaiting = true; };
 for (const button of form.querySelectorAll('button[data-command]')) {
-  const command = button.dataset.command === 'Calcular'
-    ? () => { if (core) btncalcClick(core); else calcularWaiting = true; }
-    : btnlimparClick;
-  button.addEventListener('click', command);
+  button.addEventListener('click', button.dataset.command === 'Calcular' ? calcular : btnlimparClick);
 }
 performance.mark('lagoral-commands');
+
+// An address that names a tank opens with it calculated; any other starts
+// the page as always.
+function calculateTankOfAddress() {
+  const tank = tankFromFragment(location.hash);
+  if (!tank) return;
+  inputs.forEach((input, i) => { input.value = tank[i]; });
+  calcular();
+}
+calculateTankOfAddress();
+window.addEventListener('hashchange', calculateTankOfAddress);
 
 core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
 core.setDecimalMarkFromSeparator(browserSeparator());

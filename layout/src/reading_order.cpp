@@ -46,7 +46,8 @@ const ControlRow* BoxBefore(const ControlRow& label, std::span<const ControlRow*
   for (const ControlRow* box : boxes) {
     if (!OnTheLineOf(label, *box)) continue;
     const int right = box->place.left + box->place.width;
-    if (right <= label.place.left && (!nearest || right > nearest->place.left + nearest->place.width))
+    if (right <= label.place.left &&
+        (!nearest || right > nearest->place.left + nearest->place.width))
       nearest = box;
   }
   return nearest;
@@ -144,11 +145,10 @@ ReadingPanel ReadPanel(const ControlRow& panel, std::vector<const ControlRow*>& 
     const bool joins = (before && FindResultWords(before->name) &&
                         std::none_of(labels.begin(), labels.end(),
                                      [&](const ControlRow* other) {
-                                               return other != label &&
-                                                      OnTheLineOf(*other, *before) &&
-                                                      other->place.left > before->place.left &&
-                                                      other->place.left < label->place.left;
-                                             })) ||
+                                       return other != label && OnTheLineOf(*other, *before) &&
+                                              other->place.left > before->place.left &&
+                                              other->place.left < label->place.left;
+                                     })) ||
                        NamedAsRow(label->name) > 1;
     (joins ? reading.saidByTheRows : reading.notes).push_back(label);
   }

@@ -72,15 +72,15 @@ TEST(ReadingOrder, EachRowHasTheWordsOfItsLine) {
   const struct {
     std::string_view box, words, wordsText, unit, unitText;
   } cases[] = {
-      {"edt1", "Label2", "", "Label5", ""},              // "Comprimento" .. "cm"
-      {"edtresul2", "Label9", "", "Label11", ""},        // "Superfície" .. "cm ²"
-      {"edtresul17", "Label92", "", "Label93", ""},      // "Vol. Real" .. "lit."
+      {"edt1", "Label2", "", "Label5", ""},          // "Comprimento" .. "cm"
+      {"edtresul2", "Label9", "", "Label11", ""},    // "Superfície" .. "cm ²"
+      {"edtresul17", "Label92", "", "Label93", ""},  // "Vol. Real" .. "lit."
       {"edtresul10", "", "mínimo", "", "litros semanais"},
       {"edtresul11", "", "máximo", "Label39", ""},
-      {"edtresul15", "", "de laterita", "", "Kg"},       // the unit is in the heading
-      {"edtresul19", "", "", "Label95", ""},             // "gramas"
-      {"edtresul21", "Label42", "", "", ""},             // "Limpa-vidro", no unit
-      {"edtresul26", "", "comprimento", "", "cm"},       // "Ou" two boxes share
+      {"edtresul15", "", "de laterita", "", "Kg"},  // the unit is in the heading
+      {"edtresul19", "", "", "Label95", ""},        // "gramas"
+      {"edtresul21", "Label42", "", "", ""},        // "Limpa-vidro", no unit
+      {"edtresul26", "", "comprimento", "", "cm"},  // "Ou" two boxes share
       {"edtresul27", "", "largura", "Label130", ""},
       {"btncalc", "", "", "", ""},
   };

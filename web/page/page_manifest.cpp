@@ -20,8 +20,8 @@ std::string Manifest(const std::vector<Screenshot>& screenshots) {
       << "  \"theme_color\": " << JsonString(kThemeColour) << ",\n"
       << "  \"icons\": [\n";
   for (int size : {32, 48, 128, 192, 256, 512}) {
-    out << "    {\"src\": \"lagoral-icon-" << size << ".png\", \"sizes\": \"" << size << "x"
-        << size << "\", \"type\": \"image/png\"},\n";
+    out << "    {\"src\": \"lagoral-icon-" << size << ".png\", \"sizes\": \"" << size << "x" << size
+        << "\", \"type\": \"image/png\"},\n";
   }
   out << "    {\"src\": \"lagoral-icon-maskable-512.png\", \"sizes\": \"512x512\", "
          "\"type\": \"image/png\", \"purpose\": \"maskable\"},\n"
@@ -32,8 +32,9 @@ std::string Manifest(const std::vector<Screenshot>& screenshots) {
     for (std::size_t i = 0; i < screenshots.size(); ++i) {
       const Screenshot& s = screenshots[i];
       out << "    {\"src\": " << JsonString(s.file) << ", \"sizes\": \"" << s.width << "x"
-          << s.height << "\", \"type\": \"image/png\", \"form_factor\": "
-          << JsonString(s.formFactor) << ", \"label\": " << JsonString(s.label) << "}"
+          << s.height
+          << "\", \"type\": \"image/png\", \"form_factor\": " << JsonString(s.formFactor)
+          << ", \"label\": " << JsonString(s.label) << "}"
           << (i + 1 < screenshots.size() ? ",\n" : "\n");
     }
     out << "  ]";

@@ -123,8 +123,9 @@ std::string PageMarkup::page(bool withScript) const {
   out += "<meta name=\"color-scheme\" content=\"only light\">\n";
   out += "<meta name=\"theme-color\" content=\"" + std::string(kThemeColour) + "\">\n";
   out += "<title>" + Escaped(kForm1.caption) + "</title>\n";
-  out += "<link rel=\"preload\" href=\"window-font.woff\" as=\"font\" type=\"font/woff\" "
-         "crossorigin>\n";
+  out +=
+      "<link rel=\"preload\" href=\"window-font.woff\" as=\"font\" type=\"font/woff\" "
+      "crossorigin>\n";
   out += "<link rel=\"stylesheet\" href=\"lagoral.css\">\n";
   out += "<link rel=\"stylesheet\" href=\"layout.css\">\n";
   out += "<link rel=\"stylesheet\" href=\"reading.css\" media=\"" + ReadingMedia() + "\">\n";
@@ -132,12 +133,14 @@ std::string PageMarkup::page(bool withScript) const {
   out += "<link rel=\"apple-touch-icon\" href=\"lagoral-icon-192.png\">\n";
   if (withScript) {
     // The core is fetched beside the page's script rather than after it.
-    out += "<link rel=\"manifest\" href=\"lagoral.webmanifest\">\n"
-           "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
-           "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
-           "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
-           "<link rel=\"preload\" href=\"lagoral_core_module.wasm\" as=\"fetch\" "
-           "type=\"application/wasm\" crossorigin>\n";
+    out +=
+        "<link rel=\"manifest\" href=\"lagoral.webmanifest\">\n"
+        "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
+        "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
+        "<link rel=\"modulepreload\" href=\"tank_address.mjs\">\n"
+        "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
+        "<link rel=\"preload\" href=\"lagoral_core_module.wasm\" as=\"fetch\" "
+        "type=\"application/wasm\" crossorigin>\n";
   }
   out += "</head>\n<body>\n";
   form(out);
@@ -295,16 +298,17 @@ void PageMarkup::label(std::string& out, const ControlRow& row, std::string_view
 // The error box: a modal dialog captioned with the application's title, the
 // stop icon, the message and OK.
 void PageMarkup::errorBox(std::string& out) {
-  out += "<dialog id=\"ErrorBox\" class=\"box\" role=\"alertdialog\" "
-         "aria-labelledby=\"ErrorBoxCaption\" aria-describedby=\"ErrorBoxText\">\n"
-         " <div id=\"ErrorBoxCaption\" class=\"caption\">" +
-         Escaped(kApplicationTitle) +
-         "</div>\n"
-         " <div class=\"message\"><img src=\"stop.svg\" alt=\"\" width=\"32\" height=\"32\">"
-         "<p id=\"ErrorBoxText\"></p></div>\n"
-         " <div class=\"answers\"><button id=\"ErrorBoxOK\" class=\"btn\" type=\"button\" "
-         "autofocus>OK</button></div>\n"
-         "</dialog>\n";
+  out +=
+      "<dialog id=\"ErrorBox\" class=\"box\" role=\"alertdialog\" "
+      "aria-labelledby=\"ErrorBoxCaption\" aria-describedby=\"ErrorBoxText\">\n"
+      " <div id=\"ErrorBoxCaption\" class=\"caption\">" +
+      Escaped(kApplicationTitle) +
+      "</div>\n"
+      " <div class=\"message\"><img src=\"stop.svg\" alt=\"\" width=\"32\" height=\"32\">"
+      "<p id=\"ErrorBoxText\"></p></div>\n"
+      " <div class=\"answers\"><button id=\"ErrorBoxOK\" class=\"btn\" type=\"button\" "
+      "autofocus>OK</button></div>\n"
+      "</dialog>\n";
 }
 
 }  // namespace lagoral::web

@@ -15,8 +15,7 @@ inline constexpr int kLargestTabletWidth = 1366;
 
 inline std::string ReadingMedia() {
   return "(max-width: " + std::to_string(layout::kForm1.outer.width - 1) +
-         ".98px), (pointer: coarse) and (max-width: " + std::to_string(kLargestTabletWidth) +
-         "px)";
+         ".98px), (pointer: coarse) and (max-width: " + std::to_string(kLargestTabletWidth) + "px)";
 }
 
 }  // namespace lagoral::web
