@@ -28,7 +28,8 @@ using lagoral::cli::VisibleText;
 constexpr std::string_view kVersion = "lagoral-calc " LAGORAL_VERSION "\n";
 
 constexpr std::string_view kUsage =
-    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--explain] [--] COMPRIMENTO LARGURA ALTURA\n"
+    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--explain] [--]\n"
+    "                  COMPRIMENTO LARGURA ALTURA\n"
     "Calcula as medidas de um aquário a partir das dimensões internas em cm.\n"
     "  --decimal-mark C  separador decimal (um caractere; padrão: o do sistema)\n"
     "  --tsv             uma linha NOME<TAB>TEXTO por resultado\n"

@@ -243,7 +243,7 @@ std::string WholeNumber(std::string_view figure) {
   const bool negative = figure.starts_with('-');
   const std::size_t e = figure.find('E');
   if (e != std::string_view::npos) {
-    if (figure[e + 1] != '-') return std::string(figure);
+    if (e + 1 >= figure.size() || figure[e + 1] != '-') return std::string(figure);
     return negative ? "-1" : "0";
   }
   const std::size_t start = negative ? 1 : 0;
