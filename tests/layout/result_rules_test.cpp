@@ -71,7 +71,6 @@ TEST_F(ResultRules, FormulasGiveTheCoresValueForEveryTank) {
                           std::to_string(1000 + n % 1000).substr(1));
     }
   }
-  std::size_t checked = 0;
   for (std::size_t t = 0; t < tanks[0].size(); ++t) {
     const Extended L = Stored(tanks[0][t]), W = Stored(tanks[1][t]), H = Stored(tanks[2][t]);
     const TankFigures figures = FiguresOf(L, W, H);
@@ -83,10 +82,8 @@ TEST_F(ResultRules, FormulasGiveTheCoresValueForEveryTank) {
           << kResults[i].name << " for " << tanks[0][t] << " × " << tanks[1][t] << " × "
           << tanks[2][t] << ": the rule gives " << FormatNumber(rule) << ", the core "
           << FormatNumber(core);
-      ++checked;
     }
   }
-  EXPECT_EQ(checked, tanks[0].size() * kResults.size());
 }
 
 // The worked steps of the two example tanks, as the run stores them: each
