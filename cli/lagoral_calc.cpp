@@ -15,7 +15,9 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
-#include "lagoral/layout/result_words.h"
+#include "lagoral/layout/plain_text_table.h"
+#include "lagoral/layout/result_rules.h"
+#include "lagoral/layout/worked_rules.h"
 #include "visible_text.h"
 
 namespace {
@@ -26,10 +28,13 @@ using lagoral::cli::VisibleText;
 constexpr std::string_view kVersion = "lagoral-calc " LAGORAL_VERSION "\n";
 
 constexpr std::string_view kUsage =
-    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--] COMPRIMENTO LARGURA ALTURA\n"
+    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--explain] [--]\n"
+    "                  COMPRIMENTO LARGURA ALTURA\n"
     "Calcula as medidas de um aquário a partir das dimensões internas em cm.\n"
     "  --decimal-mark C  separador decimal (um caractere; padrão: o do sistema)\n"
     "  --tsv             uma linha NOME<TAB>TEXTO por resultado\n"
+    "  --explain         mostra também como cada resultado é calculado: a regra,\n"
+    "                    a fórmula e a conta com as medidas do aquário\n"
     "  --version         mostra a versão e termina\n"
     "  --                fim das opções (para dimensões que começam com \"-\")\n";
 
@@ -62,49 +67,45 @@ int Usage(std::string_view problem) {
   return 2;
 }
 
-// Display width of UTF-8 text: one column per character.
-std::size_t Columns(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
+// The human table (layout/plain_text_table.h), line by line as the run goes;
+// with --explain each row is followed by how it was computed.
 class TableWriter final : public ResultWriter {
 public:
-  TableWriter() {
-    // Aligned on the labels that fit a wide terminal; the two longest (fish
-    // stocking) run past the column rather than push every line far right.
-    for (const layout::ResultWords& words : layout::Form1ResultWords())
-      labelColumns_ = std::max(labelColumns_,
-                               std::min(Columns(layout::ResultHeading(words)), kMaxLabelColumns));
-  }
+  TableWriter(std::string_view length, std::string_view width, std::string_view height,
+              bool explain)
+      : table_(length, width, height), explain_(explain) {}
   void WriteResult(std::string_view name, std::string_view text) override {
-    const layout::ResultWords* words = layout::FindResultWords(name);
-    const std::string label = words ? layout::ResultHeading(*words) : std::string(name);
-    std::string line = label;
-    line.append(std::max(labelColumns_, Columns(label)) - Columns(label) + 2, ' ');
-    if (text.size() < kTextColumns) line.append(kTextColumns - text.size(), ' ');
-    line.append(text);
-    if (words && !layout::ResultUnit(*words).empty())
-      line.append(" ").append(layout::ResultUnit(*words));
-    line.push_back('\n');
+    std::string lines = table_.Result(name, text);
+    if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule)
+      lines.append(layout::PlainTextTable::Explanation(layout::WorkRuleForStoredTank(*rule)));
+    Write(stdout, lines);
+  }
+
+private:
+  layout::PlainTextTable table_;
+  bool explain_;
+};
+
+// NAME<TAB>TEXT per result; with --explain also the whole number (or
+// nothing), the rule, the formula and each step, one field each.
+class TsvWriter final : public ResultWriter {
+public:
+  explicit TsvWriter(bool explain) : explain_(explain) {}
+  void WriteResult(std::string_view name, std::string_view text) override {
+    std::string line;
+    line.append(name).append("\t").append(text);
+    if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule) {
+      const layout::WorkedRule worked = layout::WorkRuleForStoredTank(*rule);
+      line.append("\t").append(worked.whole);
+      line.append("\t").append(rule->rule).append("\t").append(rule->formula);
+      for (const std::string& step : worked.steps) line.append("\t").append(step);
+    }
+    line.append("\n");
     Write(stdout, line);
   }
 
 private:
-  static constexpr std::size_t kTextColumns = 16;
-  static constexpr std::size_t kMaxLabelColumns = 64;
-  std::size_t labelColumns_ = 0;
-};
-
-class TsvWriter final : public ResultWriter {
-public:
-  void WriteResult(std::string_view name, std::string_view text) override {
-    std::string line;
-    line.append(name).append("\t").append(text).append("\n");
-    Write(stdout, line);
-  }
+  bool explain_;
 };
 
 }  // namespace
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   cli::PrepareConsole();
   const std::vector<std::string> args = cli::ProgramArguments(argc, argv);
   bool tsv = false;
+  bool explain = false;
   bool markGiven = false;
   char mark = '.';
   std::vector<std::string_view> dimensions;
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
       return Finish(0);
     } else if (options && arg == "--tsv") {
       tsv = true;
+    } else if (options && arg == "--explain") {
+      explain = true;
     } else if (options && (arg == "--decimal-mark" || arg.starts_with("--decimal-mark="))) {
       std::string_view value;
       if (arg == "--decimal-mark") {
@@ -157,8 +161,8 @@ int main(int argc, char** argv) {
   else
     LoadDecimalMark();
 
-  TableWriter table;
-  TsvWriter tabSeparated;
+  TableWriter table(dimensions[0], dimensions[1], dimensions[2], explain);
+  TsvWriter tabSeparated(explain);
   ResultWriter& writer = tsv ? static_cast<ResultWriter&>(tabSeparated) : table;
   try {
     RunCalculation(dimensions[0], dimensions[1], dimensions[2], writer);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -92,25 +93,129 @@ TEST(LagoralCalc, TsvIsNameTabTextPerResultInRunOrder) {
   }
 }
 
-TEST(LagoralCalc, DefaultOutputIsOneAlignedPortugueseLinePerResult) {
+// The line of a result in the human table: the last that ends with its text
+// (and unit).
+std::size_t LineEndingWith(const std::vector<std::string>& lines, const std::string& tail) {
+  for (std::size_t i = lines.size(); i-- > 0;)
+    if (lines[i].ends_with(tail)) return i;
+  return lines.size();
+}
+
+// Display columns of UTF-8 text.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+TEST(LagoralCalc, DefaultOutputIsATableOfGroupsWithFiguresInOneColumn) {
   const Outcome r = RunCalc({"--decimal-mark=.", "80.5", "35.2", "45.7"});
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
   const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 28u);
-  EXPECT_EQ(lines[0].rfind("Digite as dimensões do seu Aquário › Volume", 0), 0u) << lines[0];
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Aquário: 80.5 × 35.2 × 45.7 cm (comprimento × largura × altura)");
+  // The first group is named for what it holds, not by the window's prompt.
+  EXPECT_EQ(lines[2], "Dimensões, volume e superfície do aquário");
+  EXPECT_EQ(r.out.find("Digite"), std::string::npos);
   // Appended, not " " + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
   const auto text = [](std::string_view name) {
     return std::string(" ").append(WithMark(kTank80x35x45[RunIndexOf(name)], '.'));
   };
-  EXPECT_TRUE(lines[0].ends_with(text("edtresul1") + " litros")) << lines[0];
-  EXPECT_TRUE(lines[4].ends_with(text("edtresul5") + " Litros/Hora")) << lines[4];
-  EXPECT_NE(lines[27].find("adultas"), std::string::npos) << lines[27];
-  EXPECT_TRUE(lines[27].ends_with(text("edtresul28"))) << lines[27];
-  // The texts of "Volume" and "Vol. Real" end in the same column.
-  const auto end = [](const std::string& line, const std::string& text) {
-    return line.find(text) + text.size();
+  // Short and long words, short and long figures: one column of figures.
+  const struct {
+    std::string_view box, unit, words;
+  } rows[] = {
+      {"edtresul1", " litros", "Volume"},
+      {"edtresul3", " cm de Peixes", "litro (peixes pequenos e médio)"},
+      {"edtresul5", " Litros/Hora", "Estimativa Mínima"},
+      {"edtresul19", " gramas", ""},
+      {"edtresul26", " cm", "Ou (comprimento)"},
+      {"edtresul28", "", "adultas"},
   };
-  EXPECT_EQ(end(lines[0], text("edtresul1")), end(lines[16], text("edtresul17")));
+  std::size_t column = 0;
+  for (const auto& row : rows) {
+    const std::size_t i = LineEndingWith(lines, text(row.box) + std::string(row.unit));
+    ASSERT_LT(i, lines.size()) << row.box;
+    EXPECT_EQ(lines[i].find(row.words), row.words.empty() ? 0 : 2 + 2 * (row.box == "edtresul3"))
+        << lines[i];
+    const std::size_t end = Columns(lines[i]) - row.unit.size();
+    if (column == 0) column = end;
+    EXPECT_EQ(end, column) << lines[i];
+  }
+  // The figures before an error are written, under the tank's line.
+  const Outcome zeroWidth = RunCalc({"60", "0", "40"});
+  EXPECT_EQ(zeroWidth.status, 1);
+  EXPECT_EQ(Lines(zeroWidth.out).front(),
+            "Aquário: 60 × 0 × 40 cm (comprimento × largura × altura)");
+  EXPECT_NE(zeroWidth.out.find("Tamanho do terrário"), std::string::npos);
+  EXPECT_EQ(zeroWidth.out.find("Ou (comprimento)"), std::string::npos);
+}
+
+// How each figure is computed, under its row: the 60 × 30 × 40 tank.
+TEST(LagoralCalc, ExplainShowsRuleFormulaAndStepsUnderEachRow) {
+  const Outcome r = RunCalc({"--explain", "--decimal-mark", ",", "60", "30", "40"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const auto lines = Lines(r.out);
+  const auto after = [&](std::string_view row, std::vector<std::string> expected) {
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.starts_with(row); });
+    ASSERT_NE(found, lines.end()) << row;
+    const std::vector<std::string> next(
+        found + 1, found + 1 +
+                       std::min<std::ptrdiff_t>(lines.end() - found - 1,
+                                                static_cast<std::ptrdiff_t>(expected.size())));
+    EXPECT_EQ(next, expected) << row;
+  };
+  after("  Estimativa Mínima", {"    Regra: o filtro faz passar 5 volumes do aquário por hora",
+                                "    Fórmula: volume × 5", "    Conta: 72 × 5 = 360"});
+  after("  Ou (comprimento)",
+        {"    Regra: o lado, ao longo do comprimento do aquário, de um retângulo com",
+         "           1/3 da superfície e a mesma forma do fundo",
+         "    Fórmula: √((comprimento ÷ largura) × (superfície ÷ 3))", "    Conta: 60 ÷ 30 = 2",
+         "           1800 ÷ 3 = 600", "           2 × 600 = 1200",
+         "           √1200 = 34,6410161513775"});
+  after("  bebês", {"    Regra: 1 tartaruga bebê para cada 800 cm² de superfície",
+                    "    Fórmula: superfície ÷ 800", "    Conta: 1800 ÷ 800 = 2,25",
+                    "    Na prática: 2 (arredondado para baixo)"});
+  // Every one of the 28 rows has its rule.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("    Regra: "); }),
+            28);
+}
+
+// For scripts: the --tsv line, then the whole number of a count (else
+// nothing), the rule, the formula and each step; the last step ends on the
+// figure. The second example tank, whose stored dimensions show.
+TEST(LagoralCalc, ExplainTsvAddsWholeRuleFormulaAndSteps) {
+  const Outcome r = RunCalc({"--explain", "--tsv", "--decimal-mark", ",", "80,5", "35,2", "45,7"});
+  EXPECT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), kResultOrder.size());
+  const std::map<std::string_view, std::string_view> wholes = {
+      {"edtresul3", "129"}, {"edtresul4", "94"}, {"edtresul20", "2"}, {"edtresul21", "12"},
+      {"edtresul22", "56"}, {"edtresul24", "3"}, {"edtresul29", "1"}, {"edtresul28", "0"}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> fields;
+    std::istringstream in(lines[i]);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    ASSERT_GE(fields.size(), 6u) << lines[i];
+    EXPECT_EQ(fields[0], kResultOrder[i]);
+    EXPECT_EQ(fields[1], kTank80x35x45[i]);
+    const auto whole = wholes.find(kResultOrder[i]);
+    EXPECT_EQ(fields[2], whole == wholes.end() ? "" : whole->second) << fields[0];
+    EXPECT_FALSE(fields[3].empty());
+    EXPECT_FALSE(fields[4].empty());
+    EXPECT_TRUE(fields.back().ends_with(" = " + fields[1])) << lines[i];
+  }
+  EXPECT_EQ(lines[0],
+            "edtresul1\t129,495520000076\t\t"
+            "comprimento × largura × altura dá os centímetros cúbicos de água, e 1 "
+            "litro são 1000 cm³\tcomprimento × largura × altura ÷ 1000\t"
+            "80,5 × 35,2000000000116 = 2833,60000000094\t"
+            "2833,60000000094 × 45,7000000000116 = 129495,520000076\t"
+            "129495,520000076 ÷ 1000 = 129,495520000076");
 }
 
 TEST(LagoralCalc, ErrorKeepsEarlierLinesThenMessageWithPeriod) {

@@ -15,6 +15,9 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
+#include "lagoral/layout/plain_text_table.h"
+#include "lagoral/layout/result_rules.h"
+#include "lagoral/layout/worked_rules.h"
 #include "lagoral/result_table.h"
 
 namespace {
@@ -48,6 +51,78 @@ public:
 std::string inputs;
 // The message of the last run's error.
 std::string errorMessage;
+// What the last lagoral_plain_text or lagoral_explain wrote.
+std::string output;
+
+// The three texts of lagoral_inputs, the length's lengthSize bytes first.
+struct Dimensions {
+  std::string_view length, width, height;
+};
+Dimensions InputDimensions(std::size_t lengthSize, std::size_t widthSize, std::size_t heightSize) {
+  const std::string_view all = inputs;
+  const std::string_view length = all.substr(0, lengthSize);
+  const std::string_view width = all.substr(length.size(), widthSize);
+  const std::string_view height = all.substr(length.size() + width.size(), heightSize);
+  return {length, width, height};
+}
+
+// A calculation run and how it ended, with the message of its error.
+template <typename Run>
+Outcome Guarded(Run run) {
+  Outcome outcome = Outcome::kDone;
+  errorMessage.clear();
+  try {
+    run();
+  } catch (const EConvertError& e) {
+    outcome = Outcome::kConvertError;
+    errorMessage = e.Message();
+  } catch (const EOverflow& e) {
+    outcome = Outcome::kOverflow;
+    errorMessage = e.Message();
+  } catch (const EZeroDivide& e) {
+    outcome = Outcome::kZeroDivide;
+    errorMessage = e.Message();
+  } catch (const EInvalidOp& e) {
+    outcome = Outcome::kInvalidOp;
+    errorMessage = e.Message();
+  } catch (const std::bad_alloc&) {
+    outcome = Outcome::kOutOfMemory;
+  }
+  // The next run starts from the environment, as after the window's error box.
+  if (outcome != Outcome::kDone) InitArithmetic();
+  return outcome;
+}
+
+// lagoral-calc's human table, into output as the run goes.
+class PlainTextWriter final : public ResultWriter {
+public:
+  explicit PlainTextWriter(const Dimensions& d) : table_(d.length, d.width, d.height) {}
+  void WriteResult(std::string_view name, std::string_view text) override {
+    output.append(table_.Result(name, text));
+  }
+
+private:
+  layout::PlainTextTable table_;
+};
+
+// Each result with its rule worked for the tank, into output: one record per
+// result ending in kRecordEnd, its fields (name, text, whole, rule, formula,
+// then each step) each ending in kFieldEnd. No text of theirs holds either.
+constexpr char kFieldEnd = '\x1f', kRecordEnd = '\x1e';
+class ExplanationWriter final : public ResultWriter {
+public:
+  void WriteResult(std::string_view name, std::string_view text) override {
+    const layout::ResultRule* rule = layout::FindResultRule(name);
+    const layout::WorkedRule worked =
+        rule ? layout::WorkRuleForStoredTank(*rule) : layout::WorkedRule{};
+    for (const std::string_view field :
+         {name, text, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
+          rule ? rule->formula : std::string_view{}})
+      output.append(field).push_back(kFieldEnd);
+    for (const std::string& step : worked.steps) output.append(step).push_back(kFieldEnd);
+    output.push_back(kRecordEnd);
+  }
+};
 
 // A separator must not be a character that already means something in a number.
 bool UsableDecimalMark(std::string_view value) {
@@ -84,40 +159,45 @@ EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
 // Its texts are then in lagoral_results.
 EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t widthSize,
                                            std::size_t heightSize) {
-  const std::string_view all = inputs;
-  const std::string_view length = all.substr(0, lengthSize);
-  const std::string_view width = all.substr(length.size(), widthSize);
-  const std::string_view height = all.substr(length.size() + width.size(), heightSize);
-  Outcome outcome = Outcome::kDone;
-  errorMessage.clear();
+  const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
   results.clear();
-  try {
+  return static_cast<int>(Guarded([&] {
     ResultsBuffer writer;
-    RunCalculation(length, width, height, writer);
-  } catch (const EConvertError& e) {
-    outcome = Outcome::kConvertError;
-    errorMessage = e.Message();
-  } catch (const EOverflow& e) {
-    outcome = Outcome::kOverflow;
-    errorMessage = e.Message();
-  } catch (const EZeroDivide& e) {
-    outcome = Outcome::kZeroDivide;
-    errorMessage = e.Message();
-  } catch (const EInvalidOp& e) {
-    outcome = Outcome::kInvalidOp;
-    errorMessage = e.Message();
-  } catch (const std::bad_alloc&) {
-    outcome = Outcome::kOutOfMemory;
-  }
-  // The next run starts from the environment, as after the window's error box.
-  if (outcome != Outcome::kDone) InitArithmetic();
-  return static_cast<int>(outcome);
+    RunCalculation(d.length, d.width, d.height, writer);
+  }));
 }
 
 // The texts the last run wrote (lagoral_calculate), in run order, each
 // followed by a line feed; as many as it wrote before an error.
 EMSCRIPTEN_KEEPALIVE const char* lagoral_results() { return results.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_results_size() { return results.size(); }
+
+// The same run, writing lagoral-calc's human table of the figures into
+// lagoral_output as far as it gets.
+EMSCRIPTEN_KEEPALIVE int lagoral_plain_text(std::size_t lengthSize, std::size_t widthSize,
+                                            std::size_t heightSize) {
+  const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
+  output.clear();
+  return static_cast<int>(Guarded([&] {
+    PlainTextWriter writer(d);
+    RunCalculation(d.length, d.width, d.height, writer);
+  }));
+}
+
+// The same run, writing each result's rule worked for the tank into
+// lagoral_output (ExplanationWriter's records) as far as it gets.
+EMSCRIPTEN_KEEPALIVE int lagoral_explain(std::size_t lengthSize, std::size_t widthSize,
+                                         std::size_t heightSize) {
+  const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
+  output.clear();
+  return static_cast<int>(Guarded([&] {
+    ExplanationWriter writer;
+    RunCalculation(d.length, d.width, d.height, writer);
+  }));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lagoral_output() { return output.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t lagoral_output_size() { return output.size(); }
 
 EMSCRIPTEN_KEEPALIVE const char* lagoral_error_message() { return errorMessage.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMessage.size(); }

@@ -33,3 +33,36 @@ export interface Core {
 // beside this module), compiled as it streams in; under node give its bytes.
 export function loadCore(options?: { wasmUrl?: string | URL; wasmBytes?: BufferSource }):
   Promise<Core>;
+
+// A tank's figures as text, and how each is computed: the same run as
+// calculate (it replaces the stored dimensions too), written by the core's
+// one writer of each. Both give what was written before an error, and the
+// error; both throw only when memory runs out.
+export interface Core {
+  // Exactly what `lagoral-calc LENGTH WIDTH HEIGHT` prints, with the mark in
+  // use: the tank's line, then each group of figures under its heading.
+  plainText(length: string, width: string, height: string):
+    { text: string; error: RunError | null };
+  // Each result in run order, with its rule worked for this tank.
+  explain(length: string, width: string, height: string):
+    { explanations: Explanation[]; error: RunError | null };
+}
+
+export interface Explanation {
+  // The result box and its text, as calculate gives them.
+  name: string;
+  text: string;
+  // The rule in a keeper's words (pt-BR): "o filtro faz passar 5 volumes do
+  // aquário por hora".
+  rule: string;
+  // Over the tank's figures (comprimento, largura, altura, superfície,
+  // volume): "volume × 5".
+  formula: string;
+  // With this tank's numbers, written as the results are; the last ends on
+  // text: ["72 × 5 = 360"]. A formula without an operation has one step,
+  // "volume = 72".
+  steps: readonly string[];
+  // For a count (cm of fish, catfish, plants, turtles), the figure rounded
+  // down ("2" for "2,25"); else null.
+  whole: string | null;
+}

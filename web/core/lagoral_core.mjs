@@ -75,6 +75,7 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
   };
 
   return Object.freeze({
+    ...tankTexts({ module, putTexts, text, notDuringARun }),
     resultNames,
 
     setDecimalMarkFromSeparator(separator) {
@@ -106,4 +107,44 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       };
     },
   });
+}
+
+// A tank's figures as text, lagoral-calc's human table (plainText), and each
+// result's rule worked with the tank's numbers (explain): the same run as
+// calculate, written by the core's one writer of each. Records and fields of
+// explain's output end in these two characters, which no text holds.
+const kFieldEnd = '\x1f';
+const kRecordEnd = '\x1e';
+
+function tankTexts({ module, putTexts, text, notDuringARun }) {
+  const run = (entry, length, width, height) => {
+    notDuringARun();
+    const outcome = entry(...putTexts(String(length), String(width), String(height)));
+    if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
+    return {
+      output: text(module._lagoral_output(), module._lagoral_output_size()),
+      error: outcome === 0 ? null : {
+        errorClass: kErrorClasses[outcome],
+        message: text(module._lagoral_error_message(), module._lagoral_error_message_size()),
+      },
+    };
+  };
+  return {
+    plainText(length, width, height) {
+      const { output, error } = run(module._lagoral_plain_text, length, width, height);
+      return { text: output, error };
+    },
+
+    explain(length, width, height) {
+      const { output, error } = run(module._lagoral_explain, length, width, height);
+      const explanations = output.split(kRecordEnd).slice(0, -1).map((record) => {
+        const [name, resultText, whole, rule, formula, ...steps] =
+          record.split(kFieldEnd).slice(0, -1);
+        return Object.freeze({
+          name, text: resultText, rule, formula, steps: Object.freeze(steps), whole: whole || null,
+        });
+      });
+      return { explanations, error };
+    },
+  };
 }

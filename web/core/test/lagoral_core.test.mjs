@@ -1,7 +1,9 @@
 // The core's JavaScript contract (lagoral_core.d.ts) on the WebAssembly build,
 // under node. LAGORAL_CORE_DIR is the build folder of web/core,
-// LAGORAL_SOURCE_DIR the source tree (for the example tanks).
+// LAGORAL_SOURCE_DIR the source tree (for the example tanks), LAGORAL_CALC the
+// same build's lagoral-calc (whose table plainText gives).
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
@@ -142,5 +144,80 @@ describe('decimal mark', () => {
     core.setDecimalMarkFromSeparator(',');
     assert.equal(run('60.5', '30', '40').error.errorClass, 'EConvertError');
     assert.deepEqual(run('60,5', '30', '40').results[0], ['edtresul1', '72,6']);
+  });
+});
+
+describe('the tank as text', () => {
+  const { order, tanks } = exampleTanks();
+
+  test('plainText is lagoral-calc\'s table: the tank, then each figure with its unit', () => {
+    core.setDecimalMarkFromSeparator(',');
+    const { text, error } = core.plainText('60', '30', '40');
+    assert.equal(error, null);
+    const lines = text.split('\n');
+    assert.equal(lines[0], 'Aquário: 60 × 30 × 40 cm (comprimento × largura × altura)');
+    assert.equal(lines[2], 'Dimensões, volume e superfície do aquário');
+    assert.match(lines[3], /^ {2}Volume +72 litros$/);
+    assert.ok(text.endsWith('\n'));
+    // Every figure of the tank, at the end of a line, in run order.
+    let from = 0;
+    for (const figure of tanks[0].texts) {
+      const at = text.indexOf(` ${figure}`, from);
+      assert.ok(at > 0, figure);
+      from = at + figure.length;
+    }
+    // The mark in use writes the figures.
+    core.setDecimalMarkFromSeparator('.');
+    assert.match(core.plainText('60', '30', '40').text, / 21\.6 Kg\n/);
+  });
+
+  test('plainText is exactly what lagoral-calc prints', { skip: !process.env.LAGORAL_CALC }, () => {
+    for (const mark of [',', '.']) {
+      core.setDecimalMarkFromSeparator(mark);
+      for (const { dimensions } of tanks) {
+        const typed = dimensions.map((d) => d.replaceAll(',', mark));
+        const printed = execFileSync(process.execPath,
+          [process.env.LAGORAL_CALC, '--decimal-mark', mark, ...typed], { encoding: 'utf8' });
+        assert.equal(core.plainText(...typed).text, printed, typed.join(' × '));
+      }
+    }
+  });
+
+  test('plainText of a run that fails: the lines before, and the error', () => {
+    core.setDecimalMarkFromSeparator(',');
+    const { text, error } = core.plainText('60', '0', '40');
+    assert.deepEqual(error, { errorClass: 'EZeroDivide', message: 'Floating point division by zero' });
+    // Width 0: every figure before the terrarium sides is 0.
+    assert.match(text, /Tamanho do terrário\n +0 cm ²\n$/);
+    assert.deepEqual(core.plainText('x', '30', '40'), {
+      text: '', error: { errorClass: 'EConvertError', message: "'x' is not a valid floating point value" },
+    });
+  });
+
+  test('explain: each result with its rule worked for the tank', () => {
+    core.setDecimalMarkFromSeparator(',');
+    for (const { dimensions, texts } of tanks) {
+      const { explanations, error } = core.explain(...dimensions);
+      assert.equal(error, null);
+      assert.deepEqual(explanations.map((e) => [e.name, e.text]), order.map((name, i) => [name, texts[i]]));
+      for (const e of explanations) {
+        assert.ok(e.rule.length > 0 && e.formula.length > 0, e.name);
+        assert.ok(e.steps.at(-1).endsWith(` = ${e.text}`), `${e.name}: ${e.steps.at(-1)}`);
+      }
+    }
+    const byName = Object.fromEntries(core.explain('60', '30', '40').explanations.map((e) => [e.name, e]));
+    assert.deepEqual({ ...byName.edtresul5, steps: [...byName.edtresul5.steps] }, {
+      name: 'edtresul5', text: '360', rule: 'o filtro faz passar 5 volumes do aquário por hora',
+      formula: 'volume × 5', steps: ['72 × 5 = 360'], whole: null,
+    });
+    assert.deepEqual([...byName.edtresul26.steps],
+      ['60 ÷ 30 = 2', '1800 ÷ 3 = 600', '2 × 600 = 1200', '√1200 = 34,6410161513775']);
+    assert.equal(byName.edtresul24.whole, '2');
+    assert.equal(byName.edtresul28.whole, '0');
+    assert.equal(byName.edtresul3.whole, '72');
+    // Explained up to the error, like the figures.
+    const failed = core.explain('60', '0', '40');
+    assert.equal(failed.error.errorClass, 'EZeroDivide');
+    assert.equal(failed.explanations.length, order.indexOf('edtresul26'));
   });
 });

@@ -1,0 +1,162 @@
+// The human table of a tank's figures: the tank's line, each group under a
+// heading that says what it holds, the words of a row in their column and
+// the figures and units in theirs, whatever the words' or the figures'
+// length.
+
+#include "lagoral/layout/plain_text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "example_tanks.h"
+#include "lagoral/layout/result_words.h"
+
+namespace lagoral::layout {
+namespace {
+
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Texts for every box: the example tank's, or one text for all.
+std::vector<std::string> Table(const std::vector<std::string_view>& texts) {
+  PlainTextTable table("60", "30", "40");
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < test::kResultOrder.size(); ++i)
+    rows.push_back(table.Result(test::kResultOrder[i], texts[std::min(i, texts.size() - 1)]));
+  return rows;
+}
+
+TEST(PlainTextTable, FiguresAndUnitsStandInOneColumn) {
+  const std::vector<std::vector<std::string_view>> tanks = {
+      {test::kTank60x30x40.begin(), test::kTank60x30x40.end()},
+      {test::kTank80x35x45.begin(), test::kTank80x35x45.end()},
+      {"-34,6410161513775"},  // the longest fixed form, with a sign
+      {"0"},
+  };
+  for (const auto& texts : tanks) {
+    SCOPED_TRACE(texts.front());
+    const std::vector<std::string> rows = Table(texts);
+    std::size_t figureEnd = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string_view box = test::kResultOrder[i];
+      const std::string_view text = texts[std::min(i, texts.size() - 1)];
+      const std::string last = Lines(rows[i]).back();
+      const std::string_view unit = ResultUnit(*FindResultWords(box));
+      const std::string tail =
+          unit.empty() ? std::string(text) : std::string(text) + " " + std::string(unit);
+      ASSERT_TRUE(last.ends_with(" " + tail)) << box << ": \"" << last << "\"";
+      const std::size_t end = Columns(last) - Columns(tail) + text.size();
+      if (figureEnd == 0) figureEnd = end;
+      EXPECT_EQ(end, figureEnd) << box << ": \"" << last << "\"";
+      for (const std::string& line : Lines(rows[i]))
+        EXPECT_LE(Columns(line), 76u) << box << ": \"" << line << "\"";
+    }
+  }
+}
+
+// The words of a row, taken back from its lines, are the row's own, and
+// leave room before the figure's column for sixteen characters and a blank.
+TEST(PlainTextTable, RowWordsWrapInTheirColumn) {
+  const std::vector<std::string> rows = Table({"1"});
+  const std::size_t figureEnd = Columns(Lines(rows.front()).back()) - Columns(" litros");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ResultWords& words = *FindResultWords(test::kResultOrder[i]);
+    std::vector<std::string> lines = Lines(rows[i]);
+    // The row's lines come after the group's heading, if there is one.
+    while (!lines.empty() && !lines.front().starts_with("  ")) lines.erase(lines.begin());
+    ASSERT_FALSE(lines.empty()) << words.box;
+    const std::string_view unit = ResultUnit(words);
+    lines.back().resize(lines.back().size() - 1 - (unit.empty() ? 0 : unit.size() + 1));
+    std::string joined;
+    for (std::string line : lines) {
+      while (line.ends_with(' ')) line.pop_back();
+      EXPECT_LE(Columns(line) + 1 + 16, figureEnd) << words.box << ": \"" << line << "\"";
+      if (line.empty()) continue;
+      if (!joined.empty()) joined += ' ';
+      joined += line.substr(line.find_first_not_of(' '));
+    }
+    EXPECT_EQ(joined, RowWords(words)) << words.box;
+  }
+}
+
+TEST(PlainTextTable, TankLineThenGroupsUnderHeadingsThatSayWhatTheyHold) {
+  const std::vector<std::string> rows = Table({"1"});
+  EXPECT_EQ(Lines(rows[0]).front(), "Aquário: 60 × 30 × 40 cm (comprimento × largura × altura)");
+  std::vector<std::string> headings;
+  for (const std::string& row : rows) {
+    const std::vector<std::string> lines = Lines(row);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      if (lines[i - 1].empty()) headings.push_back(lines[i]);
+  }
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          "Dimensões, volume e superfície do aquário",
+                          "Estimativa para povoamento de Peixes",
+                          "Capacidade do Filtro",
+                          "Aquecedores",
+                          "Preenchimento do Fundo",
+                          "Sugestão de trocas parciais de água",
+                          "Iluminação Fluorescente para Plantas Naturais",
+                          "Tipos de cascalhos (Kg)",
+                          "Dimensões, volume e superfície do aquário",
+                          "Quantidade de CO2 para aquários com algas",
+                          "Número máximo de cascudos",
+                          "Número máximo de algas",
+                          "Tamanho do terrário",
+                          "Medidas para Tartarugas › Aquecedores",
+                          "Medidas para Tartarugas › Estimativa para povoamento",
+                      }));
+  // The tank's line comes once; blanks typed around a dimension are not part of it.
+  PlainTextTable table(" 80,5", "35,2 ", "1E2");
+  EXPECT_EQ(Lines(table.Result("edtresul1", "1")).front(),
+            "Aquário: 80,5 × 35,2 × 1E2 cm (comprimento × largura × altura)");
+  EXPECT_EQ(table.Result("edtresul2", "1").find("Aquário"), std::string::npos);
+}
+
+TEST(PlainTextTable, RowWordsInTheWindowsWords) {
+  const struct {
+    std::string_view box, row;
+  } cases[] = {
+      {"edtresul1", "Volume"},   {"edtresul5", "Estimativa Mínima"},
+      {"edtresul10", "mínimo"},  {"edtresul16", "de casc. (rio)"},
+      {"edtresul19", ""},        {"edtresul27", "Ou (largura)"},
+      {"edtresul28", "adultas"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RowWords(*FindResultWords(c.box)), c.row) << c.box;
+}
+
+TEST(PlainTextTable, ExplanationUnderItsRow) {
+  const ResultRule rule{"edtresul24", "1 tartaruga bebê para cada 800 cm² de superfície",
+                        "superfície ÷ 800", true};
+  const WorkedRule worked{&rule, {"1800 ÷ 800 = 2,25", "2,25 × 1 = 2,25"}, "2"};
+  EXPECT_EQ(PlainTextTable::Explanation(worked),
+            "    Regra: 1 tartaruga bebê para cada 800 cm² de superfície\n"
+            "    Fórmula: superfície ÷ 800\n"
+            "    Conta: 1800 ÷ 800 = 2,25\n"
+            "           2,25 × 1 = 2,25\n"
+            "    Na prática: 2 (arredondado para baixo)\n");
+  // A long rule wraps under its first word.
+  const std::string words(30, 'x');
+  const std::string longRule = words + " " + words + " " + words;
+  const ResultRule wide{"edtresul5", longRule, "volume × 5", false};
+  EXPECT_EQ(PlainTextTable::Explanation({&wide, {"72 × 5 = 360"}, ""}),
+            "    Regra: " + words + " " + words + "\n           " + words +
+                "\n    Fórmula: volume × 5\n    Conta: 72 × 5 = 360\n");
+}
+
+}  // namespace
+}  // namespace lagoral::layout
