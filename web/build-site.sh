@@ -29,12 +29,17 @@ done
 font=$(sed -n 's/^LAGORAL_WINDOW_FONT:FILEPATH=//p' "$native/CMakeCache.txt" 2>/dev/null || true)
 [ -f "$font" ] || font=/usr/share/wine/fonts/ms_sans_serif.ttf
 
-cmake --build "$native" --target lagoral-generate-page >/dev/null
+# Its compiler's messages only when it fails.
+if ! log=$(cmake --build "$native" --target lagoral-generate-page 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/lagoral.mjs" \
-  "$source_dir/web/tank_address.mjs" \
+cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/print.css" \
+  "$source_dir/web/lagoral.mjs" \
+  "$source_dir/web/tank_address.mjs" "$source_dir/web/how_computed.mjs" "$source_dir/web/share.mjs" \
   "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"

@@ -4,6 +4,8 @@
 // decimal mark of the browser's language and keeps the app for offline use.
 
 import { loadCore } from './lagoral_core.mjs';
+import { showHowComputed } from './how_computed.mjs';
+import { shareFigures } from './share.mjs';
 import { tankFragment, tankFromFragment } from './tank_address.mjs';
 
 const form = document.getElementById('Form1');
@@ -67,6 +69,12 @@ function showTankInAddress(texts) {
   history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
 }
 
+// Where the page is read: each figure's rule, and sharing the figures.
+const howComputed = showHowComputed(form);
+const sharing = shareFigures({
+  button: box('btncompartilhar'), notice: box('CompartilharAviso'), tankOf: howComputed.tank,
+});
+
 function btncalcClick(core) {
   notify('');
   const texts = inputs.map((input) => input.value);
@@ -82,9 +90,13 @@ function btncalcClick(core) {
   // so that the page is laid out once, not once a box.
   for (const result of written) if (result.scrollLeft !== 0) result.scrollLeft = 0;
   if (error) {
+    howComputed.cleared();
+    sharing.enable(false);
     showError(error.message);
     return;
   }
+  howComputed.calculated(core, texts);
+  sharing.enable(true);
   notify(NOTICE_CALCULATED(box(core.resultNames[0]).value));
 }
 
@@ -92,6 +104,8 @@ function btnlimparClick() {
   notify('');
   for (const edit of emptiedByLimpar) edit.value = '';
   showTankInAddress(null);
+  howComputed.cleared();
+  sharing.enable(false);
   const first = inputs[0];
   if (first.disabled || !first.checkVisibility()) {
     showError('Cannot focus a disabled or invisible window');
@@ -105,10 +119,14 @@ function btnlimparClick() {
 
 // The tab stops in the window's order (the markup's): Tab after the last
 // returns to the first, Shift+Tab before the first goes to the last.
-const tabStops = [...form.querySelectorAll('input, button')];
+// Only the stops of the layout shown count (the rows' "Como calculamos"
+// and "Compartilhar" are the reading layout's own).
+const tabStops = () => [...form.querySelectorAll('input, button, summary')]
+  .filter((stop) => !stop.disabled && stop.checkVisibility());
 form.addEventListener('keydown', (event) => {
   if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-  const first = tabStops[0], last = tabStops[tabStops.length - 1];
+  const stops = tabStops();
+  const first = stops[0], last = stops[stops.length - 1];
   if (!event.shiftKey && document.activeElement === last) {
     event.preventDefault();
     first.focus();

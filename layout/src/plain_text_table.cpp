@@ -126,13 +126,13 @@ std::string PlainTextTable::Result(std::string_view name, std::string_view text)
 std::string PlainTextTable::Explanation(const WorkedRule& worked) {
   std::string out;
   if (worked.rule == nullptr) return out;
-  constexpr std::string_view kRule = "Regra: ";
-  const std::size_t width = kExplanationWidth - kExplanationIndent - Columns(kRule);
-  out.append(Labelled(kRule, Wrapped(worked.rule->rule, width, width)));
-  out.append(Labelled("Fórmula: ", {std::string(worked.rule->formula)}));
-  out.append(Labelled("Conta: ", worked.steps));
+  const ExplanationWords& words = kExplanationWords;
+  const std::size_t width = kExplanationWidth - kExplanationIndent - Columns(words.rule);
+  out.append(Labelled(words.rule, Wrapped(worked.rule->rule, width, width)));
+  out.append(Labelled(words.formula, {std::string(worked.rule->formula)}));
+  out.append(Labelled(words.steps, worked.steps));
   if (!worked.whole.empty())
-    out.append(Labelled("Na prática: ", {worked.whole + " (arredondado para baixo)"}));
+    out.append(Labelled(words.whole, {worked.whole + std::string(words.wholeAfter)}));
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 #include "page_identity.h"
 #include "reading_media.h"
@@ -128,7 +129,9 @@ std::string PageMarkup::page(bool withScript) const {
       "crossorigin>\n";
   out += "<link rel=\"stylesheet\" href=\"lagoral.css\">\n";
   out += "<link rel=\"stylesheet\" href=\"layout.css\">\n";
-  out += "<link rel=\"stylesheet\" href=\"reading.css\" media=\"" + ReadingMedia() + "\">\n";
+  // The plan on paper is the reading layout too, on one page.
+  out += "<link rel=\"stylesheet\" href=\"reading.css\" media=\"print, " + ReadingMedia() + "\">\n";
+  out += "<link rel=\"stylesheet\" href=\"print.css\" media=\"print\">\n";
   out += "<link rel=\"icon\" href=\"lagoral-icon-32.png\" sizes=\"32x32\">\n";
   out += "<link rel=\"apple-touch-icon\" href=\"lagoral-icon-192.png\">\n";
   if (withScript) {
@@ -166,7 +169,14 @@ void PageMarkup::form(std::string& out) const {
   });
   for (const ControlRow* row : own) control(out, *row);
   const layout::ReadingOrder order = layout::Form1ReadingOrder();
-  for (const layout::ReadingPanel& reading : order.panels) panel(out, reading);
+  // "Compartilhar" after the last panel with figures, before the reference content.
+  std::size_t lastWithFigures = 0;
+  for (std::size_t i = 0; i < order.panels.size(); ++i)
+    if (!order.panels[i].rows.empty()) lastWithFigures = i;
+  for (std::size_t i = 0; i < order.panels.size(); ++i) {
+    panel(out, order.panels[i]);
+    if (i == lastWithFigures) share(out);
+  }
   // Standing at its place in its panel on the window (layout.css).
   for (const ControlRow* picture : order.pictures) control(out, *picture);
   out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\"></div>\n";
@@ -215,7 +225,28 @@ void PageMarkup::row(std::string& out, const layout::ReadingRow& r) const {
   if (r.unit) control(out, *r.unit, " u");
   if (!r.unitText.empty())
     out += "   <span class=\"rd u\" aria-hidden=\"true\">" + Escaped(r.unitText) + "</span>\n";
+  if (const layout::ResultRule* rule = layout::FindResultRule(r.control->name))
+    howItIsComputed(out, *rule);
   out += "  </div>\n";
+}
+
+// How the figure is computed: its rule and formula, and the steps with the
+// tank's numbers, which the script writes once the row is opened.
+void PageMarkup::howItIsComputed(std::string& out, const layout::ResultRule& rule) const {
+  const layout::ResultWords* words = layout::FindResultWords(rule.box);
+  const layout::ExplanationWords& say = layout::kExplanationWords;
+  out += "   <details class=\"hw\" data-result=\"" + std::string(rule.box) + "\">";
+  out += "<summary>Como calculamos";
+  if (words) out += "<span class=\"sr\">: " + Escaped(words->spokenName) + "</span>";
+  out += "</summary>";
+  out += "<p>" + Escaped(say.rule) + Escaped(rule.rule) + "</p>";
+  out += "<p>" + Escaped(say.formula) + "<span class=\"formula\">" + Escaped(rule.formula) +
+         "</span></p>";
+  out += "<p class=\"steps\" hidden>" + Escaped(say.steps) + "</p>";
+  if (rule.count)
+    out += "<p class=\"whole\" hidden>" + Escaped(say.whole) + "<span></span>" +
+           Escaped(say.wholeAfter) + "</p>";
+  out += "</details>\n";
 }
 
 // The glass table as a table to screen readers: the heights' column headed
@@ -293,6 +324,15 @@ void PageMarkup::label(std::string& out, const ControlRow& row, std::string_view
            Escaped(words) + "</span>";
   }
   out += "</span>\n";
+}
+
+// Sharing the figures, where the page is read (not on the window): the
+// figures as text by the system's share sheet, or copied, with a notice.
+void PageMarkup::share(std::string& out) {
+  out +=
+      " <div id=\"Compartilhar\" class=\"share\"><button id=\"btncompartilhar\" class=\"btn\" "
+      "type=\"button\" disabled>Compartilhar</button><span id=\"CompartilharAviso\" "
+      "role=\"status\"></span></div>\n";
 }
 
 // The error box: a modal dialog captioned with the application's title, the

@@ -118,15 +118,21 @@ describe('the reading layout', () => {
 
   test('Tab walks down the column; only Limpar stands up beside Calcular', async () => {
     const page = await open(phone(390));
+    await calculate(page);
+    // The window's stops, with the reading layout's own between them: each
+    // figure's "Como calculamos" and "Compartilhar".
     const walked = [];
-    for (let i = 0; i < tabOrder().length; i++) {
+    do {
       await page.keyboard.press('Tab');
       walked.push(await page.evaluate(() => {
         const e = document.activeElement;
-        return { id: e.id, top: e.getBoundingClientRect().top + scrollY };
+        return { id: e.id || `${e.localName} ${e.closest('[data-result]')?.dataset.result ?? ''}`, top: e.getBoundingClientRect().top + scrollY };
       }));
-    }
-    assert.deepEqual(walked.map((w) => w.id), [...tabOrder().slice(1), tabOrder()[0]]);
+    } while (walked.at(-1).id !== 'Button1' && walked.length < 100);
+    const windowStops = walked.filter((w) => !w.id.startsWith('summary') && w.id !== 'btncompartilhar');
+    assert.deepEqual(windowStops.map((w) => w.id), [...tabOrder().slice(1), tabOrder()[0]]);
+    assert.equal(walked.filter((w) => w.id.startsWith('summary')).length, 28);
+    assert.ok(walked.some((w) => w.id === 'btncompartilhar'));
     // Each stop below the one before, but for Limpar (beside Calcular, one
     // step back up) and the wrap from the last stop to the first.
     const upwards = walked.slice(1, -1).filter((w, i) => w.top < walked[i].top).map((w) => w.id);

@@ -34,6 +34,16 @@ std::span<const ResultRule> Form1ResultRules();
 // The rule of the result called box, or nullptr.
 const ResultRule* FindResultRule(std::string_view box);
 
+// The words that introduce each part of a result's explanation, wherever it
+// is shown (lagoral-calc --explain, the web page): "Regra: ...",
+// "Fórmula: ...", "Conta: ...", and for a count
+// "Na prática: 2 (arredondado para baixo)".
+struct ExplanationWords {
+  std::string_view rule, formula, steps, whole, wholeAfter;
+};
+inline constexpr ExplanationWords kExplanationWords{
+    "Regra: ", "Fórmula: ", "Conta: ", "Na prática: ", " (arredondado para baixo)"};
+
 // The figures a formula starts from.
 enum class TankFigure : std::uint8_t { kLength, kWidth, kHeight, kSurface, kVolume };
 
