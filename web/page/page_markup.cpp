@@ -28,8 +28,10 @@ constexpr std::string_view kDimensionBoxes[] = {"edt1", "edt2", "edt3"};
 // Checked by name: a sanitizer build cannot compare pointers while compiling.
 static_assert([] {
   for (std::string_view name : kDimensionBoxes) {
-    const ControlRow* row = FindControl(name);
-    if (!row || row->kind != ControlKind::Edit) return false;
+    bool found = false;
+    for (const ControlRow& row : kForm1Controls)
+      found = found || (row.name == name && row.kind == ControlKind::Edit);
+    if (!found) return false;
   }
   return true;
 }());
