@@ -41,7 +41,8 @@ enum class Outcome : int {
   kOutOfMemory = 5,  // not one of the window's errors: the page treats it as a failure of its own
 };
 
-class PageWriter final : public ResultWriter {
+// Sends each result to the page as the run writes it.
+class PageResultWriter final : public ResultWriter {
 public:
   void WriteResult(std::string_view name, std::string_view text) override {
     lagoral_web_write_result(name.data(), name.size(), text.data(), text.size());
@@ -52,14 +53,6 @@ public:
 std::string inputs;
 // The message of the last run's error.
 std::string errorMessage;
-
-// A separator must not be a character that already means something in a number.
-bool UsableDecimalMark(std::string_view value) {
-  if (value.size() != 1) return false;
-  const char c = value[0];
-  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' &&
-         c != 'e';
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t w
   Outcome outcome = Outcome::kDone;
   errorMessage.clear();
   try {
-    PageWriter writer;
+    PageResultWriter writer;
     RunCalculation(length, width, height, writer);
   } catch (const EConvertError& e) {
     outcome = Outcome::kConvertError;
@@ -124,7 +117,9 @@ EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMess
 // is one usable character, else ".". Returns the mark now in use.
 EMSCRIPTEN_KEEPALIVE int lagoral_set_decimal_mark(std::size_t size) {
   const std::string_view value = std::string_view(inputs).substr(0, size);
-  DecimalMark = UsableDecimalMark(value) ? value[0] : '.';
+  // One byte of UTF-8 is one ASCII character; a longer text is never usable.
+  const bool usable = value.size() == 1 && UsableDecimalMark(static_cast<unsigned char>(value[0]));
+  DecimalMark = usable ? value[0] : '.';
   return DecimalMark;
 }
 
