@@ -24,12 +24,10 @@ async function instantiate(imports, { wasmUrl, wasmBytes }) {
   }
 }
 
-export async function loadCore({ wasmUrl, wasmBytes } = {}) {
-  let onResult = null;
-  let module = null;
-  // The module's memory as it is now (it may have grown since the last call).
-  const bytes = (address, size) => module.HEAPU8.subarray(address, address + size);
-  const text = (address, size) => utf8Decoder.decode(bytes(address, size));
+// Reads texts out of the module's memory as it is at each call (it may have
+// grown since the last one).
+function memoryReader(module) {
+  const text = (address, size) => utf8Decoder.decode(module.HEAPU8.subarray(address, address + size));
   // A result's text is a few ASCII characters: read directly, without the
   // decoder and the view it needs, which cost more than the rest of a run.
   const resultText = (address, size) => {
@@ -41,38 +39,13 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
     }
     return s;
   };
-  // The result names live in the core's table: each is read once.
-  const names = new Map();
-  // Called from onResult, these would overwrite the texts the run reads; as
-  // on the desktop, nothing else happens while a run goes on.
-  const notDuringARun = () => {
-    if (onResult) throw new Error('lagoral core: called while a calculation runs');
-  };
+  return { text, resultText };
+}
 
-  let failed;
-  const failure = new Promise((resolve, reject) => { failed = reject; });
-  module = await Promise.race([failure, createCoreModule({
-    instantiateWasm(imports, receive) {
-      instantiate(imports, { wasmUrl, wasmBytes })
-        .then(({ instance, module: compiled }) => receive(instance, compiled), failed);
-      return {};
-    },
-    // Called by the core for each result as it is written.
-    lagoralWriteResult(name, nameSize, value, valueSize) {
-      onResult(names.get(name) ?? text(name, nameSize), resultText(value, valueSize));
-    },
-  })]);
-  module._lagoral_start();
-
-  for (let i = 0; i < module._lagoral_result_count(); ++i) {
-    const address = module._lagoral_result_name(i);
-    names.set(address, text(address, module._lagoral_result_name_size(i)));
-  }
-  const resultNames = Object.freeze([...names.values()]);
-
-  // Writes texts one after the other into the core's room for them, as UTF-8
-  // (at most three bytes for each UTF-16 unit); returns the size of each.
-  const putTexts = (...texts) => {
+// Writes texts one after the other into the core's room for them, as UTF-8
+// (at most three bytes for each UTF-16 unit); returns the size of each.
+function textWriter(module) {
+  return (...texts) => {
     const room = texts.reduce((sum, t) => sum + 3 * t.length, 0);
     const start = module._lagoral_inputs(room);
     if (start === 0) throw new RangeError('lagoral core: out of memory');
@@ -84,9 +57,57 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       return written;
     });
   };
+}
+
+// The module compiled and started; writeResult(nameAddress, nameSize,
+// textAddress, textSize) receives each result as the core writes it. A
+// failure to fetch or compile the .wasm rejects, rather than waiting forever
+// for a module that never comes.
+async function startModule(source, writeResult) {
+  let failed;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  const module = await Promise.race([failure, createCoreModule({
+    instantiateWasm(imports, receive) {
+      instantiate(imports, source)
+        .then(({ instance, module: compiled }) => receive(instance, compiled), failed);
+      return {};
+    },
+    lagoralWriteResult: writeResult,
+  })]);
+  module._lagoral_start();
+  return module;
+}
+
+// The result names live in the core's table: each is read once, by the
+// address the core hands over with every result.
+function resultNamesByAddress(module, text) {
+  const names = new Map();
+  for (let i = 0; i < module._lagoral_result_count(); ++i) {
+    const address = module._lagoral_result_name(i);
+    names.set(address, text(address, module._lagoral_result_name_size(i)));
+  }
+  return names;
+}
+
+export async function loadCore({ wasmUrl, wasmBytes } = {}) {
+  // The page's receiver of results while a run goes on, else null.
+  let onResult = null;
+  let read = null;
+  let names = null;
+  const module = await startModule({ wasmUrl, wasmBytes }, (name, nameSize, value, valueSize) => {
+    onResult(names.get(name) ?? read.text(name, nameSize), read.resultText(value, valueSize));
+  });
+  read = memoryReader(module);
+  names = resultNamesByAddress(module, read.text);
+  const putTexts = textWriter(module);
+  // Called from onResult, these would overwrite the texts the run reads; as
+  // on the desktop, nothing else happens while a run goes on.
+  const notDuringARun = () => {
+    if (onResult) throw new Error('lagoral core: called while a calculation runs');
+  };
 
   return Object.freeze({
-    resultNames,
+    resultNames: Object.freeze([...names.values()]),
 
     setDecimalMarkFromSeparator(separator) {
       notDuringARun();
@@ -108,12 +129,16 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       } finally {
         onResult = null;
       }
-      if (outcome === 0) return null;
-      if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
-      return {
-        errorClass: kErrorClasses[outcome],
-        message: text(module._lagoral_error_message(), module._lagoral_error_message_size()),
-      };
+      return runError(outcome, () => read.text(module._lagoral_error_message(),
+        module._lagoral_error_message_size()));
     },
   });
+}
+
+// What calculate returns for a run's outcome: null, or the error with its
+// message (read only when there is one).
+function runError(outcome, message) {
+  if (outcome === 0) return null;
+  if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
+  return { errorClass: kErrorClasses[outcome], message: message() };
 }
