@@ -15,6 +15,7 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
+#include "lagoral/layout/error_box.h"
 #include "lagoral/layout/result_words.h"
 #include "visible_text.h"
 
@@ -165,8 +166,7 @@ int main(int argc, char** argv) {
   } catch (const Exception& error) {
     const int status = Finish(1);
     // The message quotes the input: its control characters are shown, not obeyed.
-    Write(stderr, VisibleText(error.Message()));
-    Write(stderr, ".\n");
+    Write(stderr, layout::ErrorBoxText(VisibleText(error.Message())) + "\n");
     return status;
   }
   return Finish(0);

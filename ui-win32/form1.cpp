@@ -373,21 +373,26 @@ void TForm1::MoveFocus(bool backwards) {
 
 void TForm1::btncalcClick() {
   ResultBoxWriter writer(*this);
-  const auto text = [this](std::string_view box) { return Utf8(WindowText(Control(box))); };
-  RunCalculation(text("edt1"), text("edt2"), text("edt3"), writer);
+  const auto [length, width, height] = layout::BoxesCalcularReads();
+  const auto text = [this](const ControlRow* box) { return Utf8(WindowText(Control(box->name))); };
+  RunCalculation(text(length), text(width), text(height), writer);
 }
 
 void TForm1::btnlimparClick() {
   for (const ControlRow* box : layout::BoxesLimparEmpties())
     ::SetWindowTextW(Control(box->name), L"");
-  const HWND edt1 = Control("edt1");
-  const HWND panel1 = Control("Panel1");
+  // The focus can go only to a shown, enabled box in a shown, enabled window.
+  const ControlRow& focused = layout::BoxLimparFocuses();
   const auto usable = [](HWND w) { return ::IsWindowVisible(w) && ::IsWindowEnabled(w); };
   const bool active = ::GetActiveWindow() == window_;
-  if (!usable(edt1) || !usable(panel1) || (!active && !usable(window_)))
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  for (const ControlRow* row : layout::FocusNeeds(focused)) {
+    if (!usable(Control(row->name)))
+      throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
+  }
+  if (!active && !usable(window_))
+    throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
   if (!active) ::SetActiveWindow(window_);
-  ::SetFocus(edt1);
+  ::SetFocus(Control(focused.name));
 }
 
 void TForm1::RunCommand(layout::Command command) {

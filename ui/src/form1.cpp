@@ -16,6 +16,7 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/screen_reader_notices.h"
 #include "lagoral/layout/screen_scaling.h"
 #include "lagoral/layout/tab_chain.h"
 #include "lagoral/ui/bitmap_files.h"
@@ -359,20 +360,18 @@ TEdit* TForm1::editBox(std::string_view name) const {
 void TForm1::btncalcClick() {
   NotifyScreenReaders(this, QString());
   ResultBoxes boxes(*this);
-  RunCalculation(edt1->text().toStdString(), edt2->text().toStdString(), edt3->text().toStdString(),
-                 boxes);
+  const auto [length, width, height] = layout::BoxesCalcularReads();
+  const auto text = [this](const ControlRow* box) {
+    return editBox(box->name)->text().toStdString();
+  };
+  RunCalculation(text(length), text(width), text(height), boxes);
   // Each box tells screen readers of its own change, but they speak only the
   // focused one's: this says that the run is complete.
-  NotifyScreenReaders(
-      this, QStringLiteral("Resultados calculados. Volume: %1 litros.").arg(edtresul1->text()));
+  const layout::FigureNotice notice = layout::CalculatedNotice();
+  NotifyScreenReaders(this, Utf8(notice.With(editBox(notice.box)->text().toStdString())));
 }
 
-// The error box has said what went wrong; the boxes it covered may still show
-// the figures of an earlier run, which a screen reader cannot see at a glance.
-void TForm1::calculationStopped() {
-  NotifyScreenReaders(this, QStringLiteral("Cálculo interrompido pelo erro. As caixas que ele não "
-                                           "alcançou mantêm os valores anteriores."));
-}
+void TForm1::calculationStopped() { NotifyScreenReaders(this, Utf8(layout::kStoppedNotice)); }
 
 void TForm1::btnlimparClick() {
   NotifyScreenReaders(this, QString());
@@ -382,14 +381,19 @@ void TForm1::btnlimparClick() {
   for (const ControlRow* box : layout::BoxesLimparEmpties()) editBox(box->name)->setText(QString());
 
   // The focus can go only to a shown, enabled box in a shown, enabled window.
+  const ControlRow& focused = layout::BoxLimparFocuses();
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
-  if (!usable(edt1) || !usable(Panel1) || (!isActiveWindow() && !usable(this)))
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  for (const ControlRow* row : layout::FocusNeeds(focused)) {
+    if (!usable(Windowed(controls_.at(row->name))))
+      throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
+  }
+  if (!isActiveWindow() && !usable(this))
+    throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
   if (!isActiveWindow()) activateWindow();
-  edt1->setFocus(Qt::OtherFocusReason);
+  editBox(focused.name)->setFocus(Qt::OtherFocusReason);
   // Emptying the length box moves its caret before it takes the focus, so a
   // screen reader follows the caret there and says nothing of the focus.
-  NotifyScreenReaders(this, QStringLiteral("Caixas esvaziadas. Digite o comprimento do aquário."));
+  NotifyScreenReaders(this, Utf8(layout::kClearedNotice));
 }
 
 }  // namespace lagoral::ui

@@ -164,7 +164,7 @@ private:
   class ResultBoxes;
 
   // Tells screen readers, after the error box of a failed "Calcular", that
-  // the run stopped.
+  // the run stopped (layout::kStoppedNotice).
   void calculationStopped();
 
   // The steps of building the window, in the order the constructor takes them.

@@ -1,0 +1,7 @@
+#include "lagoral/layout/error_box.h"
+
+namespace lagoral::layout {
+
+std::string ErrorBoxText(std::string_view message) { return std::string(message) + '.'; }
+
+}  // namespace lagoral::layout
