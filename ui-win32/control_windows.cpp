@@ -104,8 +104,8 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-void MakeWindow(ControlWindow& control, const Creation& at, const wchar_t* windowClass,
-                DWORD style, DWORD exStyle) {
+void MakeWindow(ControlWindow& control, const Creation& at, const wchar_t* windowClass, DWORD style,
+                DWORD exStyle) {
   control.window = ::CreateWindowExW(
       exStyle, windowClass, control.text.c_str(), style, at.place.left, at.place.top,
       at.place.width, at.place.height, at.parent,

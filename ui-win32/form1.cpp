@@ -54,6 +54,7 @@ TForm1::TForm1(HINSTANCE instance, HWND applicationWindow) : applicationWindow_(
   createControls(instance);
   stackControls();
   chainTabOrder();
+  notice_.emplace(window_);
   UpdateScrollBars();
 }
 

@@ -8,16 +8,18 @@
 // Its jobs stand in files of their own: building it (form1.cpp), its
 // controls and their painting (control_windows.cpp), scrolling
 // (form1_scrolling.cpp), the keyboard (form1_keyboard.cpp) and the two
-// commands (form1_commands.cpp).
+// commands with what screen readers are told of them (form1_commands.cpp).
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "lagoral/layout/control_row.h"
 #include "lagoral/layout/screen_scaling.h"
+#include "screen_reader_notice.h"
 #include "wheel_scrolling.h"
 
 namespace lagoral::win32 {
@@ -78,6 +80,7 @@ private:
   layout::FontMeasures measures_{};                       // of the window font, for the places
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
   std::vector<HWND> tabChain_;
+  std::optional<ScreenReaderNotice> notice_;
   SIZE extent_{};     // the area the controls occupy
   POINT scrolled_{};  // how far the controls are scrolled
   bool updatingScrollBars_ = false;

@@ -1,6 +1,6 @@
 // The form's two commands, "Calcular" and "Limpar", on the boxes the layout
-// gives them (layout/result_boxes.h), and the one place their errors are
-// caught and shown.
+// gives them (layout/result_boxes.h); the one place their errors are caught
+// and shown; and what screen readers are told once each has done its work.
 
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,7 @@
 #include "lagoral/calculation.h"
 #include "lagoral/errors.h"
 #include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/screen_reader_notices.h"
 #include "text.h"
 #include "window_text.h"
 
@@ -38,13 +39,19 @@ private:
 }  // namespace
 
 void TForm1::btncalcClick() {
+  notice_->Tell("");
   ResultBoxWriter writer(*this);
   const auto [length, width, height] = layout::BoxesCalcularReads();
   const auto text = [this](const ControlRow* box) { return Utf8(WindowText(Control(box->name))); };
   RunCalculation(text(length), text(width), text(height), writer);
+  // Each box tells screen readers of its own change, but they speak only the
+  // focused one's: this says that the run is complete.
+  const layout::FigureNotice notice = layout::CalculatedNotice();
+  notice_->Tell(notice.With(Utf8(WindowText(Control(notice.box)))));
 }
 
 void TForm1::btnlimparClick() {
+  notice_->Tell("");
   for (const ControlRow* box : layout::BoxesLimparEmpties())
     ::SetWindowTextW(Control(box->name), L"");
   // The focus can go only to a shown, enabled box in a shown, enabled window.
@@ -59,9 +66,12 @@ void TForm1::btnlimparClick() {
     throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
   if (!active) ::SetActiveWindow(window_);
   ::SetFocus(Control(focused.name));
+  notice_->Tell(layout::kClearedNotice);
 }
 
-// Every error of a command ends it here and is shown.
+// Every error of a command ends it here and is shown; after the error box of
+// a failed "Calcular", screen readers are told that the run stopped, since
+// the boxes it did not reach may still show an earlier run's figures.
 void TForm1::RunCommand(layout::Command command) {
   try {
     switch (command) {
@@ -69,11 +79,14 @@ void TForm1::RunCommand(layout::Command command) {
       case layout::Command::Limpar: btnlimparClick(); break;
       case layout::Command::None: break;
     }
+    return;
   } catch (const Exception& error) {
     ShowError(applicationWindow_, window_, error.Message());
   } catch (const std::exception& error) {
     ShowError(applicationWindow_, window_, error.what());
   }
+  if (command == layout::Command::Calcular)
+    notice_->Tell(layout::kStoppedNotice, ScreenReaderNotice::Outcome::Stopped);
 }
 
 }  // namespace lagoral::win32

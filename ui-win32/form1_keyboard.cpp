@@ -35,11 +35,11 @@ bool TForm1::HandleKey(const MSG& message) {
 
 void TForm1::MoveFocus(bool backwards) {
   const auto at = std::find(tabChain_.begin(), tabChain_.end(), ::GetFocus());
-  const std::size_t next =
-      layout::NextTabStop(tabChain_.size(), static_cast<std::size_t>(at - tabChain_.begin()),
-                          backwards, [this](std::size_t i) {
-                            return ::IsWindowVisible(tabChain_[i]) && ::IsWindowEnabled(tabChain_[i]);
-                          });
+  const std::size_t next = layout::NextTabStop(
+      tabChain_.size(), static_cast<std::size_t>(at - tabChain_.begin()), backwards,
+      [this](std::size_t i) {
+        return ::IsWindowVisible(tabChain_[i]) && ::IsWindowEnabled(tabChain_[i]);
+      });
   if (next == tabChain_.size()) return;
   const HWND stop = tabChain_[next];
   ::SetFocus(stop);

@@ -3,6 +3,8 @@
 // (TForm1::HandleKey), and exit code 0.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objbase.h>
 
 #include "application_title.h"
 #include "application_window.h"
@@ -14,6 +16,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace lagoral;
   InitArithmetic();
   LoadDecimalMark();
+  // For the accessibility properties of the screen readers' notices.
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   HICON icon = ::LoadIconW(instance, L"MAINICON");
   if (icon == nullptr) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
@@ -34,5 +38,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ::DispatchMessageW(&message);
   }
   ::DestroyWindow(application);
+  if (SUCCEEDED(com)) ::CoUninitialize();
   return 0;
 }
