@@ -18,6 +18,12 @@ constexpr wchar_t kPanelClass[] = L"TPanel";
 constexpr wchar_t kLabelClass[] = L"TLabel";
 constexpr wchar_t kImageClass[] = L"TImage";
 
+using layout::PaletteColourOf;
+using layout::SystemColour;
+
+// The system's brush of a system colour, which follows the colour scheme.
+HBRUSH SystemBrush(SystemColour colour) { return ::GetSysColorBrush(SystemColourIndex(colour)); }
+
 // Panels: a raised bevel one pixel wide just inside, the face colour within.
 // Their children's notices go to the form, and so does the wheel.
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -28,15 +34,15 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       const HDC dc = ::BeginPaint(window, &paint);
       RECT r;
       ::GetClientRect(window, &r);
-      ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-      const auto line = [&](int x0, int y0, int x1, int y1, int colour) {
+      ::FillRect(dc, &r, SystemBrush(SystemColour::ButtonFace));
+      const auto line = [&](int x0, int y0, int x1, int y1, SystemColour colour) {
         RECT edge{x0, y0, x1, y1};
-        ::FillRect(dc, &edge, ::GetSysColorBrush(colour));
+        ::FillRect(dc, &edge, SystemBrush(colour));
       };
-      line(0, 0, r.right, 1, COLOR_BTNHIGHLIGHT);
-      line(0, 0, 1, r.bottom, COLOR_BTNHIGHLIGHT);
-      line(0, r.bottom - 1, r.right, r.bottom, COLOR_BTNSHADOW);
-      line(r.right - 1, 0, r.right, r.bottom, COLOR_BTNSHADOW);
+      line(0, 0, r.right, 1, SystemColour::ButtonHighlight);
+      line(0, 0, 1, r.bottom, SystemColour::ButtonHighlight);
+      line(0, r.bottom - 1, r.right, r.bottom, SystemColour::ButtonShadow);
+      line(r.right - 1, 0, r.right, r.bottom, SystemColour::ButtonShadow);
       ::EndPaint(window, &paint);
       return 0;
     }
@@ -61,7 +67,7 @@ void PaintControl(HWND window, HDC dc) {
   if (c->bitmap != nullptr) {
     // Where the control is larger than its bitmap (a scaled layout), the
     // face colour shows.
-    ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::FillRect(dc, &r, SystemBrush(SystemColour::ButtonFace));
     BITMAP size{};
     ::GetObjectW(c->bitmap, sizeof size, &size);
     const HDC source = ::CreateCompatibleDC(dc);
@@ -121,8 +127,8 @@ void CreatePanel(ControlWindow& control, const Creation& at) {
 void CreateLabel(ControlWindow& control, const Creation& at) {
   const ControlRow& row = *control.row;
   control.font = row.fontStyle == layout::FontStyle::Bold ? at.boldFont : at.font;
-  control.back = ColourOf(row.colour, ::GetSysColor(COLOR_BTNFACE));
-  control.fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
+  control.back = ColourOf(row.colour, ColourOf(PaletteColourOf(SystemColour::ButtonFace)));
+  control.fore = ColourOf(row.fontColour, ColourOf(PaletteColourOf(SystemColour::WindowText)));
   MakeWindow(control, at, kLabelClass, kChildStyle, 0);
 }
 
@@ -134,8 +140,8 @@ void CreateImage(ControlWindow& control, const Creation& at) {
 
 void CreateEdit(ControlWindow& control, const Creation& at) {
   const ControlRow& row = *control.row;
-  control.back = ColourOf(row.colour, ::GetSysColor(COLOR_WINDOW));
-  control.fore = ColourOf(row.fontColour, ::GetSysColor(COLOR_WINDOWTEXT));
+  control.back = ColourOf(row.colour, ColourOf(PaletteColourOf(SystemColour::Window)));
+  control.fore = ColourOf(row.fontColour, ColourOf(PaletteColourOf(SystemColour::WindowText)));
   control.brush = ::CreateSolidBrush(control.back);
   MakeWindow(control, at, L"EDIT", kChildStyle | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
              WS_EX_CLIENTEDGE);

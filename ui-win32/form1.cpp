@@ -4,6 +4,7 @@
 #include <string>
 
 #include "application_window.h"
+#include "colours.h"
 #include "control_windows.h"
 #include "label_text.h"
 #include "lagoral/layout/form1_controls.h"
@@ -42,7 +43,9 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
   form.lpfnWndProc = FormProc;
   form.hInstance = instance;
   form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  // The window's own colour, a system colour: its index plus one.
+  form.hbrBackground = reinterpret_cast<HBRUSH>(
+      static_cast<INT_PTR>(SystemColourIndex(layout::PaletteColourOf(kForm1.colour)->system) + 1));
   form.lpszClassName = kFormClass;
   ::RegisterClassExW(&form);
   RegisterControlClasses(form);
