@@ -19,7 +19,8 @@ constexpr std::string_view kTurtleStocking =
 // A blank spoken name is the label's words spelled out (SpokenName); a
 // blank description leaves the box to its group's name, which screen
 // readers say on entering the group. A name or description written out
-// says more than the labels, and holds every word of them (the tests check).
+// says more than the labels, and holds every word of them, a description
+// its group's heading too (the tests check).
 // clang-format off
 constexpr std::array<ResultWords, 28> kRows{{
     // box           section     group       row         part           unit        unitInHeading
@@ -48,9 +49,9 @@ constexpr std::array<ResultWords, 28> kRows{{
     {"edtresul14", "",         "Label30",  "Label33",  "",            "Label36",  "",
      "Iluminação forte, watts", kLighting},
     {"edtresul15", "",         "Label89",  "",         "de laterita", "",         "Kg",
-     "Laterita, quilogramas", "Tipos de cascalho"},
+     "Laterita, quilogramas", "Tipos de cascalho em quilogramas"},
     {"edtresul16", "",         "Label89",  "",      "de casc. (rio)", "",         "Kg",
-     "Cascalho de rio, quilogramas", "Tipos de cascalho"},
+     "Cascalho de rio, quilogramas", "Tipos de cascalho em quilogramas"},
     {"edtresul17", "",         "Label1",   "Label92",  "",            "Label93",  "", "", ""},
     {"edtresul19", "",         "Label94",  "",         "",            "Label95",  "",
      "Gás carbônico, gramas", ""},

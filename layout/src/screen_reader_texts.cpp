@@ -113,10 +113,13 @@ void AppendFixedTexts(std::vector<ScreenReaderText>& texts) {
   }
 }
 
+// A box speaks for its row (its group, where it has none) and its unit; a
+// description written out says the group's heading too, in its own words.
 void AppendResultBoxes(std::vector<ScreenReaderText>& texts) {
   for (const ResultWords& result : Form1ResultWords()) {
     std::vector<std::string_view> labels{result.row.empty() ? result.group : result.row};
     if (!result.unit.empty()) labels.push_back(result.unit);
+    if (!result.row.empty() && !result.spokenDescription.empty()) labels.push_back(result.group);
     texts.push_back(
         {result.box, SpokenName(result), std::string(result.spokenDescription), labels});
   }

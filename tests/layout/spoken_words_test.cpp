@@ -91,17 +91,18 @@ bool Says(const std::set<std::string>& said, const std::string& word) {
 }
 
 // Every spoken form, written out or made from its labels, says every word
-// of every label it speaks for, spelled out: between its name, its
-// description and the name of its group, which screen readers say on
-// entering the group.
+// of every label it speaks for, spelled out: between its name and its
+// description, or, where it has none, the name of its group, which screen
+// readers say on entering the group. A description written out says its
+// labels' words itself, so a heading changed without it fails here.
 TEST(SpokenWords, EverySpokenFormSaysEveryWordOfItsLabels) {
   const std::vector<ScreenReaderText> texts = Form1ScreenReaderTexts();
   std::map<std::string_view, std::string> names;
   for (const ScreenReaderText& text : texts) names[text.control] = text.name;
   for (const ScreenReaderText& text : texts) {
     std::string heard = text.name + ' ' + text.description;
-    if (const auto group = names.find(FindControl(text.control)->parent); group != names.end())
-      heard += ' ' + group->second;
+    const auto group = names.find(FindControl(text.control)->parent);
+    if (text.description.empty() && group != names.end()) heard += ' ' + group->second;
     const std::vector<std::string> heardWords = WordsOf(heard);
     const std::set<std::string> said(heardWords.begin(), heardWords.end());
     for (const std::string_view label : text.speaksFor) {

@@ -18,8 +18,8 @@ struct ScreenReaderText {
   std::string_view control;  // the control's name in the layout
   std::string name;
   std::string description;  // "" where the name, and its group's, say enough
-  // The labels whose every word the name, the description and the group's
-  // name say between them.
+  // The labels whose every word the name and the description say between
+  // them, with the group's name where there is no description.
   std::vector<std::string_view> speaksFor;
 };
 
