@@ -2,6 +2,8 @@
 
 namespace lagoral::layout {
 
-std::string ErrorBoxText(std::string_view message) { return std::string(message) + '.'; }
+std::string ErrorBoxText(std::string_view message) {
+  return std::string(message).append(kErrorBoxEnding);
+}
 
 }  // namespace lagoral::layout
