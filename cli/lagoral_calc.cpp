@@ -15,8 +15,10 @@
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
+#include "lagoral/layout/error_box.h"
 #include "lagoral/layout/plain_text_table.h"
 #include "lagoral/layout/result_rules.h"
+#include "lagoral/layout/result_words.h"
 #include "lagoral/layout/worked_rules.h"
 #include "visible_text.h"
 
@@ -169,8 +171,7 @@ int main(int argc, char** argv) {
   } catch (const Exception& error) {
     const int status = Finish(1);
     // The message quotes the input: its control characters are shown, not obeyed.
-    Write(stderr, VisibleText(error.Message()));
-    Write(stderr, ".\n");
+    Write(stderr, layout::ErrorBoxText(VisibleText(error.Message())) + "\n");
     return status;
   }
   return Finish(0);

@@ -2,23 +2,35 @@
 
 namespace lagoral::win32 {
 
-COLORREF ColourOf(layout::Colour colour, COLORREF fallback) {
-  using enum layout::Colour;
-  switch (colour) {
-    case clDefault: return fallback;
-    case clBtnFace: return ::GetSysColor(COLOR_BTNFACE);
-    case clWindowText: return ::GetSysColor(COLOR_WINDOWTEXT);
-    case clHighlightText: return ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-    case cl3DLight: return ::GetSysColor(COLOR_3DLIGHT);
-    case clInfoBk: return ::GetSysColor(COLOR_INFOBK);
-    case clAqua: return RGB(0, 255, 255);
-    case clYellow: return RGB(255, 255, 0);
-    case clNavy: return RGB(0, 0, 128);
-    case clOlive: return RGB(128, 128, 0);
-    case clBlack: return RGB(0, 0, 0);
-    case clWhite: return RGB(255, 255, 255);
+int SystemColourIndex(layout::SystemColour system) {
+  using enum layout::SystemColour;
+  switch (system) {
+    case None: return -1;
+    case ButtonFace: return COLOR_BTNFACE;
+    case ButtonHighlight: return COLOR_BTNHIGHLIGHT;
+    case ButtonShadow: return COLOR_BTNSHADOW;
+    case DarkShadow3D: return COLOR_3DDKSHADOW;
+    case Light3D: return COLOR_3DLIGHT;
+    case Window: return COLOR_WINDOW;
+    case WindowText: return COLOR_WINDOWTEXT;
+    case Highlight: return COLOR_HIGHLIGHT;
+    case HighlightText: return COLOR_HIGHLIGHTTEXT;
+    case InfoBackground: return COLOR_INFOBK;
+    case ActiveCaption: return COLOR_ACTIVECAPTION;
+    case GradientActiveCaption: return COLOR_GRADIENTACTIVECAPTION;
   }
-  return fallback;
+  return -1;
+}
+
+COLORREF ColourOf(const layout::PaletteColour& colour) {
+  if (colour.system != layout::SystemColour::None)
+    return ::GetSysColor(SystemColourIndex(colour.system));
+  return RGB(colour.value.red, colour.value.green, colour.value.blue);
+}
+
+COLORREF ColourOf(layout::Colour colour, COLORREF fallback) {
+  const layout::PaletteColour* entry = layout::PaletteColourOf(colour);
+  return entry != nullptr ? ColourOf(*entry) : fallback;
 }
 
 }  // namespace lagoral::win32

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "lagoral/layout/error_box.h"
 #include "text.h"
 #include "window_text.h"
 
 namespace lagoral::win32 {
 
 void ShowError(HWND applicationWindow, HWND mainWindow, std::string_view message) {
-  std::wstring text = Wide(message);
-  text.push_back(L'.');  // always appended, whatever the message ends with
+  const std::wstring text = Wide(layout::ErrorBoxText(message));
   const std::wstring caption = WindowText(applicationWindow);
 
   // The box disables its owner only; the main window must wait for it too.

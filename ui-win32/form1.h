@@ -1,23 +1,30 @@
 #pragma once
 // The main window, Form1, on the system's own controls, built in named steps
-// from the layout table (lagoral/layout/form1_controls.h), as the Qt window is. Panels, labels and
-// pictures are small window classes of their own ("TPanel", "TLabel",
-// "TImage"); edit boxes and buttons are the system's EDIT and BUTTON. Each
-// control's id is its row's place in the table plus one; labels and buttons
-// carry their caption as window text. Labels and pictures let the mouse
-// through to their parent and lie beneath the windowed controls.
+// from the layout table (lagoral/layout/form1_controls.h), as the Qt window
+// is. Each control's id is its row's place in the table plus one; labels and
+// buttons carry their caption as window text (control_windows.h). Labels and
+// pictures lie beneath the windowed controls.
+//
+// Its jobs stand in files of their own: building it (form1.cpp), its
+// controls and their painting (control_windows.cpp), scrolling
+// (form1_scrolling.cpp), the keyboard (form1_keyboard.cpp) and the two
+// commands with what screen readers are told of them (form1_commands.cpp).
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "lagoral/layout/control_row.h"
 #include "lagoral/layout/screen_scaling.h"
+#include "screen_reader_notice.h"
 #include "wheel_scrolling.h"
 
 namespace lagoral::win32 {
+
+struct ControlWindow;
 
 class TForm1 {
 public:
@@ -35,6 +42,12 @@ public:
   // control of the tab order.
   void Show();
 
+  // A key of the message loop's that this window handles itself, before it
+  // is translated and dispatched: Tab and Shift+Tab walk the window's tab
+  // order (not the stacking order, which is what the dialog manager would
+  // walk); Enter on a focused button presses it. Whether it was handled.
+  bool HandleKey(const MSG& message);
+
   // Moves the focus to the next (or previous) control of the tab order, the
   // way Tab and Shift+Tab do; an edit box reached so selects its whole text.
   void MoveFocus(bool backwards);
@@ -44,9 +57,6 @@ public:
   void btnlimparClick();
 
   static void RegisterClasses(HINSTANCE instance);
-
-  // What a control's window needs to paint itself (form1.cpp).
-  struct ControlWindow;
 
 private:
   // The steps of building the window, in the order the constructor takes them.
@@ -59,8 +69,10 @@ private:
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT HandleMessage(UINT, WPARAM, LPARAM);
   void RunCommand(layout::Command command);
+  LRESULT ColourEditBox(HWND box, HDC dc) const;
   void UpdateScrollBars();
   void Scroll(int bar, WPARAM request);
+  void ScrollByWheel(UINT message, WPARAM wParam);
 
   HWND window_ = nullptr;
   HWND applicationWindow_ = nullptr;
@@ -68,6 +80,7 @@ private:
   layout::FontMeasures measures_{};                       // of the window font, for the places
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // in creation order
   std::vector<HWND> tabChain_;
+  std::optional<ScreenReaderNotice> notice_;
   SIZE extent_{};     // the area the controls occupy
   POINT scrolled_{};  // how far the controls are scrolled
   bool updatingScrollBars_ = false;

@@ -1,7 +1,10 @@
 // Lagoral for Windows: start-up in the order the program has everywhere, the
-// message loop with the keyboard of the main window, and exit code 0.
+// message loop, which lets the main window see its keys first
+// (TForm1::HandleKey), and exit code 0.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objbase.h>
 
 #include "application_title.h"
 #include "application_window.h"
@@ -9,35 +12,12 @@
 #include "lagoral/arithmetic.h"
 #include "lagoral/decimal_mark.h"
 
-namespace {
-
-// Tab and Shift+Tab walk the window's tab order (not the stacking order, which
-// is what the dialog manager would walk); Enter on a focused button presses it.
-bool HandleKeyboard(lagoral::win32::TForm1& form, const MSG& message) {
-  if (message.message != WM_KEYDOWN) return false;
-  const HWND focus = ::GetFocus();
-  if (focus == nullptr || ::GetAncestor(focus, GA_ROOT) != form.Window()) return false;
-  if (message.wParam == VK_TAB) {
-    form.MoveFocus(::GetKeyState(VK_SHIFT) < 0);
-    return true;
-  }
-  if (message.wParam == VK_RETURN) {
-    wchar_t cls[8] = {};
-    ::GetClassNameW(focus, cls, 8);
-    if (::lstrcmpiW(cls, L"BUTTON") == 0) {
-      ::SendMessageW(focus, BM_CLICK, 0, 0);
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace lagoral;
   InitArithmetic();
   LoadDecimalMark();
+  // For the accessibility properties of the screen readers' notices.
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   HICON icon = ::LoadIconW(instance, L"MAINICON");
   if (icon == nullptr) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
@@ -53,10 +33,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (HandleKeyboard(form, message)) continue;
+    if (form.HandleKey(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
   ::DestroyWindow(application);
+  if (SUCCEEDED(com)) ::CoUninitialize();
   return 0;
 }

@@ -66,10 +66,4 @@ const std::array<ResultDescription, kResultCount> kResults = {{
 }};
 // clang-format on
 
-const ResultDescription* FindResult(std::string_view name) {
-  for (const auto& result : kResults)
-    if (result.name == name) return &result;
-  return nullptr;
-}
-
 }  // namespace lagoral

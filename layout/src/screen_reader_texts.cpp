@@ -1,117 +1,206 @@
 #include "lagoral/layout/screen_reader_texts.h"
 
+#include <algorithm>
+#include <map>
+
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/result_words.h"
+#include "lagoral/layout/spoken_words.h"
 
 namespace lagoral::layout {
 namespace {
 
 struct FixedText {
-  std::string_view control, name, description;
+  std::string_view control;
+  std::string_view name;  // "": the first label it speaks for, spelled out (SpokenWords)
+  std::string_view description;
+  // The labels whose every word the control's name, description and group's
+  // name say between them, by name: "Label30 Label124". The tests check it.
+  std::string_view speaksFor;
 };
 
-// The controls whose words on the window are not fit to be spoken as written:
+// The controls whose words are not on the window as they are to be spoken:
 // the dimension boxes by their row and unit in whole words, every panel by
-// what it holds, the labels with abbreviations and symbols spelled out (the
-// result boxes' words are with the rest of each result's, result_words.h).
+// what it holds (the labels are spelled out from their own text, the result
+// boxes named with the rest of each result's words, result_words.h).
 // Names are distinct within their kind.
 constexpr FixedText kFixedTexts[] = {
     // The first stop is a button hidden under a panel that does nothing: it
     // tells where typing starts.
     {"Button1", "Pressione Tab para digitar o comprimento do aquário",
      "Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma "
-     "caixa à outra com Tab, e pressione Calcular."},
+     "caixa à outra com Tab, e pressione Calcular.",
+     ""},
     // The three dimensions.
     {"edt1", "Comprimento do aquário, centímetros",
-     "Digite o comprimento interno do aquário em centímetros."},
+     "Digite o comprimento interno do aquário em centímetros.", "Label2 Label5"},
     {"edt2", "Largura do aquário, centímetros",
-     "Digite a largura interna do aquário em centímetros."},
-    {"edt3", "Altura do aquário, centímetros",
-     "Digite a altura interna do aquário em centímetros."},
-    // The panels, by what they hold; the notes whole in their description.
-    {"Panel1", "Dimensões, volume e superfície do aquário", ""},
-    {"Panel2", "Estimativa para povoamento de peixes", ""},
-    {"Panel3", "Espessura do vidro em milímetros",
-     "Por comprimento e altura do aquário, em centímetros"},
-    {"Panel4", "Capacidade do filtro", ""},
-    {"Panel5", "Aquecedores do aquário", ""},
-    {"Panel6", "Preenchimento do fundo", ""},
-    {"Panel7", "Iluminação fluorescente para plantas naturais",
-     "Para aquários com menos de 60 centímetros de altura."},
-    {"Panel8", "Sugestão de trocas parciais de água", ""},
-    {"Panel9", "Número máximo de cascudos", ""},
-    {"Panel10", "Tipos de cascalho em quilogramas", ""},
-    {"Panel11", "Quantidade de gás carbônico para aquários com algas", ""},
+     "Digite a largura interna do aquário em centímetros.", "Label3 Label6"},
+    {"edt3", "Altura do aquário, centímetros", "Digite a altura interna do aquário em centímetros.",
+     "Label4 Label7"},
+    // The panels, by their heading where it says what they hold; the notes
+    // whole in their description.
+    {"Panel1", "Dimensões, volume e superfície do aquário", "", ""},
+    {"Panel2", "", "", "Label12"},
+    {"Panel3", "", "O comprimento e a altura do aquário são dados em centímetros.",
+     "Label43 Label87 Label88"},
+    {"Panel4", "", "", "Label17"},
+    {"Panel5", "Aquecedores do aquário", "", "Label22"},
+    {"Panel6", "", "", "Label27"},
+    {"Panel7", "", "Para aquários com menos de 60 centímetros de altura.",
+     "Label30 Label124 Label125 Label126"},
+    {"Panel8", "", "", "Label37"},
+    {"Panel9", "", "", "Label40"},
+    {"Panel10", "", "", "Label89"},
+    {"Panel11", "", "", "Label94"},
     {"Panel12", "Nota sobre as informações",
-     "As informações aqui apresentadas refletem uma média geral, existindo então exceções."},
-    {"Panel13", "Sobre as tartarugas", ""},
-    {"Panel14", "Número máximo de algas", ""},
-    {"Panel15", "Medidas para tartarugas", ""},
-    {"Panel16", "Aquecedor para tartarugas", ""},
-    {"Panel17", "Estimativa para povoamento de tartarugas", ""},
-    {"Panel18", "Tamanho do terrário", ""},
+     "As informações aqui apresentadas refletem uma média geral, existindo então exceções.",
+     "Label96 Label97"},
+    {"Panel13", "Sobre as tartarugas", "", "Label98"},
+    {"Panel14", "", "", "Label99"},
+    {"Panel15", "", "", "Label111"},
+    {"Panel16", "Aquecedor para tartarugas", "", "Label112"},
+    {"Panel17", "Estimativa para povoamento de tartarugas", "", "Label117"},
+    {"Panel18", "", "", "Label119"},
     {"Panel19", "Nota sobre as lâmpadas",
-     "As lâmpadas devem ficar no mínimo a 20 centímetros do terrário."},
-    // Labels whose abbreviations or symbols would be read as written.
-    {"Label5", "centímetros", ""},
-    {"Label6", "centímetros", ""},
-    {"Label7", "centímetros", ""},
-    {"Label11", "centímetros quadrados", ""},
-    {"Label92", "Volume real", ""},
-    {"Label93", "litros", ""},
-    {"Label13", "Pela regra do 1 centímetro para cada 1 litro, peixes pequenos e médios", ""},
-    {"Label14", "Pela regra da superfície da água, peixes pequenos e médios", ""},
-    {"Label15", "centímetros de peixes", ""},
-    {"Label16", "centímetros de peixes", ""},
-    {"Label20", "litros por hora", ""},
-    {"Label21", "litros por hora", ""},
-    {"Label43", "Espessura do vidro em milímetros", ""},
-    {"Label88", "em centímetros.", ""},
-    {"Label28", "Cascalho para 7 centímetros de fundo", ""},
-    {"Label29", "quilogramas", ""},
-    {"Label126", "60 centímetros de altura.", ""},
-    {"Label89", "Tipos de cascalho em quilogramas", ""},
-    {"Label91", "de cascalho de rio", ""},
-    {"Label94", "Quantidade de gás carbônico para aquários com algas", ""},
-    {"Label107", "média 3 centímetros", ""},
-    {"Label116", "Número de tartarugas de cada tipo.", ""},
-    {"Label120", "centímetros quadrados", ""},
-    {"Label121", "Um terço do espaço", ""},
-    {"Label130", "centímetros", ""},
-    {"Label123", "mínimo 20 centímetros do terrário.", ""},
+     "As lâmpadas devem ficar no mínimo a 20 centímetros do terrário.", "Label122 Label123"},
     // The pictures, by what they show.
-    {"Image1", "Plantas de aquário", "Faixa de plantas aquáticas verdes sob a superfície da água"},
-    {"Image2", "Cabeça de tartaruga", "Tartaruga de água doce de pele verde com listras amarelas"},
+    {"Image1", "Plantas de aquário", "Faixa de plantas aquáticas verdes sob a superfície da água",
+     ""},
+    {"Image2", "Cabeça de tartaruga", "Tartaruga de água doce de pele verde com listras amarelas",
+     ""},
 };
 
-// "Comprimento 50 centímetros, Altura 30 centímetros: 6 milímetros".
+// Every label a text speaks for is a label of the table, and a blank name
+// has one to come from. (By name: a sanitizer build cannot compare pointers
+// while compiling.)
+constexpr bool IsLabel(std::string_view name) {
+  for (const ControlRow& row : kForm1Controls)
+    if (row.name == name) return row.kind == ControlKind::Label;
+  return false;
+}
+constexpr bool EveryTextSpeaksForLabels() {
+  for (const FixedText& text : kFixedTexts) {
+    if (text.name.empty() && text.speaksFor.empty()) return false;
+    std::string_view rest = text.speaksFor;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find(' ');
+      if (!IsLabel(rest.substr(0, end))) return false;
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+  }
+  return true;
+}
+static_assert(EveryTextSpeaksForLabels(), "a screen reader's text speaks for no label");
+
+std::vector<std::string_view> LabelNames(std::string_view list) {
+  std::vector<std::string_view> names;
+  while (!list.empty()) {
+    const std::size_t end = list.find(' ');
+    names.push_back(list.substr(0, end));
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+  }
+  return names;
+}
+
+void AppendFixedTexts(std::vector<ScreenReaderText>& texts) {
+  for (const FixedText& fixed : kFixedTexts) {
+    const std::vector<std::string_view> labels = LabelNames(fixed.speaksFor);
+    std::string name = fixed.name.empty() ? SpokenWords(FindControl(labels.front())->text)
+                                          : std::string(fixed.name);
+    texts.push_back({fixed.control, std::move(name), std::string(fixed.description), labels});
+  }
+}
+
+// A box speaks for its row (its group, where it has none) and its unit; a
+// description written out says the group's heading too, in its own words.
+void AppendResultBoxes(std::vector<ScreenReaderText>& texts) {
+  for (const ResultWords& result : Form1ResultWords()) {
+    std::vector<std::string_view> labels{result.row.empty() ? result.group : result.row};
+    if (!result.unit.empty()) labels.push_back(result.unit);
+    if (!result.row.empty() && !result.spokenDescription.empty()) labels.push_back(result.group);
+    texts.push_back(
+        {result.box, SpokenName(result), std::string(result.spokenDescription), labels});
+  }
+}
+
+// "Comprimento 50 centímetros, Altura 30 centímetros: 6 milímetros", in the
+// units the table's notes give (Label88, Label43).
 void AppendGlassTableCells(std::vector<ScreenReaderText>& texts) {
   const GlassTable& table = kGlassTable;
   const std::string_view lengthWord = FindControl(table.lengthAxis)->text;
   const std::string_view heightWord = FindControl(table.heightAxis)->text;
+  const std::string centimetres = SpokenWords("cm"), millimetres = SpokenWords("mm");
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
       std::string name(lengthWord);
-      name += ' ' + std::to_string(table.columns[c].lengthCm) + " centímetros, ";
+      name += ' ' + std::to_string(table.columns[c].lengthCm) + ' ' + centimetres + ", ";
       name += heightWord;
-      name += ' ' + std::to_string(table.rows[r].heightCm) + " centímetros: ";
-      name += std::to_string(table.thicknessMm[r][c]) + " milímetros";
-      texts.push_back({table.cells[r][c], std::move(name), ""});
+      name += ' ' + std::to_string(table.rows[r].heightCm) + ' ' + centimetres + ": ";
+      name += std::to_string(table.thicknessMm[r][c]) + ' ' + millimetres;
+      texts.push_back({table.cells[r][c],
+                       std::move(name),
+                       "",
+                       {table.lengthAxis, table.heightAxis, table.cells[r][c]}});
     }
+  }
+}
+
+// Every other label whose words are not said as shown, spelled out.
+void AppendLabelsSpelledOut(std::vector<ScreenReaderText>& texts) {
+  for (const ControlRow& row : kForm1Controls) {
+    if (row.kind != ControlKind::Label) continue;
+    const auto named = [&](const ScreenReaderText& text) { return text.control == row.name; };
+    if (std::any_of(texts.begin(), texts.end(), named)) continue;
+    std::string spoken = SpokenWords(row.text);
+    if (spoken != LabelWords(row.text))
+      texts.push_back({row.name, std::move(spoken), "", {row.name}});
+  }
+}
+
+// The letters of a UTF-8 text in lower case, A to Z and the accented
+// capitals of Latin-1 (À to Þ).
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(lower[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      lower[i] = static_cast<char>(byte + ('a' - 'A'));
+    } else if (byte == 0xC3 && i + 1 < lower.size()) {
+      const auto next = static_cast<unsigned char>(lower[i + 1]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97)
+        lower[i + 1] = static_cast<char>(next + 0x20);
+      ++i;
+    }
+  }
+  return lower;
+}
+
+void LeaveOutRepeatedGroupNames(std::vector<ScreenReaderText>& texts) {
+  std::map<std::string_view, std::string> groupNames;
+  for (const ScreenReaderText& text : texts)
+    if (FindControl(text.control)->kind == ControlKind::Panel) groupNames[text.control] = text.name;
+  for (ScreenReaderText& text : texts) {
+    const auto group = groupNames.find(FindControl(text.control)->parent);
+    if (group != groupNames.end() && RepeatsGroupName(text.description, group->second))
+      text.description.clear();
   }
 }
 
 }  // namespace
 
+bool RepeatsGroupName(std::string_view description, std::string_view groupName) {
+  return !description.empty() && LowerCase(description) == LowerCase(groupName);
+}
+
 std::vector<ScreenReaderText> Form1ScreenReaderTexts() {
   std::vector<ScreenReaderText> texts;
-  for (const FixedText& fixed : kFixedTexts)
-    texts.push_back({fixed.control, std::string(fixed.name), std::string(fixed.description)});
-  for (const ResultWords& result : Form1ResultWords())
-    texts.push_back(
-        {result.box, std::string(result.spokenName), std::string(result.spokenDescription)});
+  AppendFixedTexts(texts);
+  AppendResultBoxes(texts);
   AppendGlassTableCells(texts);
+  AppendLabelsSpelledOut(texts);
+  LeaveOutRepeatedGroupNames(texts);
   return texts;
 }
 

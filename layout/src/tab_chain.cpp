@@ -31,4 +31,27 @@ std::vector<const ControlRow*> TabChain(std::span<const ControlRow> rows, std::s
   return chain;
 }
 
+std::size_t NextTabStop(std::size_t count, std::size_t from, bool backwards,
+                        const std::function<bool(std::size_t)>& canTakeFocus) {
+  // From nowhere, the first step lands on the first (last) stop.
+  const std::size_t start = from < count ? from : backwards ? 0 : count - 1;
+  for (std::size_t step = 1; step <= count; ++step) {
+    const std::size_t at = backwards ? (start + count - step) % count : (start + step) % count;
+    if (canTakeFocus(at)) return at;
+  }
+  return count;
+}
+
+std::array<TabWrap, 2> TabWraps(std::span<const ControlRow* const> chain) {
+  if (chain.empty()) return {TabWrap{nullptr, nullptr, false}, TabWrap{nullptr, nullptr, true}};
+  const auto any = [](std::size_t) { return true; };
+  std::array<TabWrap, 2> wraps{};
+  for (const bool backwards : {false, true}) {
+    const std::size_t from = backwards ? 0 : chain.size() - 1;
+    wraps[backwards] = {chain[from], chain[NextTabStop(chain.size(), from, backwards, any)],
+                        backwards};
+  }
+  return wraps;
+}
+
 }  // namespace lagoral::layout

@@ -121,6 +121,22 @@ TEST(Layout, ScreenReaderTextsNameEveryEditBoxAndGlassCellApart) {
   EXPECT_EQ(spoken["Label69"], "Comprimento 100 centímetros, Altura 30 centímetros: 8 milímetros|");
 }
 
+// Screen readers say a group's name on entering it, right before the
+// control's: a description that says it again is left out.
+TEST(Layout, DescriptionsThatRepeatTheGroupsNameAreLeftOut) {
+  const struct {
+    std::string_view description, group;
+    bool repeats;
+  } cases[] = {
+      {"Capacidade do filtro", "Capacidade do Filtro", true},
+      {"ÁGUA DOCE", "água doce", true},
+      {"Tipos de cascalho", "Tipos de cascalhos em quilogramas", false},
+      {"", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RepeatsGroupName(c.description, c.group), c.repeats) << c.description;
+}
+
 // The numbers written in a text: "60", "1.0".
 std::vector<std::string> Numbers(std::string_view text) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -1,10 +1,12 @@
-// The result boxes: the calculation's results each have one, in its order,
-// and "Limpar" empties every edit box of the window once.
+// The result boxes: the calculation's results each have one, in its order;
+// "Calcular" reads the three dimensions, and "Limpar" empties every edit box
+// of the window once and focuses the length box.
 
 #include "lagoral/layout/result_boxes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -59,6 +61,20 @@ TEST(ResultBoxes, LimparEmptiesTheDimensionsThenEveryResult) {
     if (row.kind == ControlKind::Edit) editBoxes.insert(row.name);
   EXPECT_EQ(std::set(emptied.begin(), emptied.end()), editBoxes);
   EXPECT_EQ(emptied.size(), editBoxes.size());
+}
+
+TEST(ResultBoxes, CalcularReadsLengthWidthAndHeight) {
+  const std::array<const ControlRow*, 3> read = BoxesCalcularReads();
+  EXPECT_EQ(Names({read.begin(), read.end()}),
+            (std::vector<std::string_view>{"edt1", "edt2", "edt3"}));
+}
+
+// The focus needs the box and the panel it lies in to be shown and enabled.
+TEST(ResultBoxes, LimparFocusesTheLengthBoxInItsPanel) {
+  EXPECT_EQ(BoxLimparFocuses().name, "edt1");
+  EXPECT_EQ(Names(FocusNeeds(BoxLimparFocuses())),
+            (std::vector<std::string_view>{"edt1", "Panel1"}));
+  EXPECT_EQ(Names(FocusNeeds(*FindControl("Button1"))), (std::vector<std::string_view>{"Button1"}));
 }
 
 }  // namespace

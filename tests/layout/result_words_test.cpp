@@ -1,17 +1,14 @@
 // The words of each result: read from the labels around its box, named the
-// way lagoral-calc writes them, and spoken with the same numbers as shown.
+// way lagoral-calc writes them, and spoken with them spelled out.
 
 #include "lagoral/layout/result_words.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "lagoral/layout/form1_controls.h"
-#include "lagoral/layout/screen_reader_texts.h"
 
 namespace lagoral::layout {
 namespace {
@@ -54,34 +51,18 @@ TEST(ResultWords, LabelsStandBesideTheirBox) {
   }
 }
 
-std::set<std::string> NumbersIn(std::string_view text) {
-  std::set<std::string> numbers;
-  std::string digits;
-  for (const char c : std::string(text) + ' ') {
-    if (c >= '0' && c <= '9') {
-      digits += c;
-    } else if (!digits.empty()) {
-      numbers.insert(digits);
-      digits.clear();
-    }
-  }
-  return numbers;
-}
-
-// Spelling out abbreviations keeps the numbers: a box named for "7 cm" is
-// spoken "7 centímetros", and a change of one shows in the other. The same
-// for the label of its row, where that is spelled out too.
-TEST(ResultWords, SpokenNamesKeepTheNumbersShown) {
-  std::map<std::string_view, std::string> spoken;
-  for (const ScreenReaderText& text : Form1ScreenReaderTexts()) spoken[text.control] = text.name;
-  for (const ResultWords& words : Form1ResultWords()) {
-    if (words.row.empty()) continue;
-    const std::string_view shown = LabelWords(FindControl(words.row)->text);
-    EXPECT_EQ(NumbersIn(words.spokenName), NumbersIn(shown)) << words.box << ": " << shown;
-    if (spoken.contains(words.row)) {
-      EXPECT_EQ(NumbersIn(spoken[words.row]), NumbersIn(shown)) << words.row << ": " << shown;
-    }
-  }
+// A box is named by its row (its group, where it has no row) and its unit,
+// spelled out, unless its name is written out.
+TEST(ResultWords, SpokenNamesSpellOutTheRowAndTheUnit) {
+  const struct {
+    std::string_view box, name;
+  } cases[] = {
+      {"edtresul9", "Cascalho para 7 centímetros de fundo, quilogramas"},
+      {"edtresul17", "Volume Real, litros"},
+      {"edtresul23", "Tamanho do terrário, centímetros quadrados"},
+      {"edtresul19", "Gás carbônico, gramas"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpokenName(*FindResultWords(c.box)), c.name) << c.box;
 }
 
 TEST(ResultWords, LabelsAreReadWithoutTheirMarks) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,48 @@ TEST(TabChain, IsDepthFirstByTabOrder) {
 TEST(TabChain, EndsOnAPanelInsideItself) {
   const ControlRow rows[] = {Panel("P", "P", {0, 0, 10, 10}, TabOrder{0})};
   EXPECT_TRUE(TabChain(rows, "P").empty());
+}
+
+// Tab goes round the chain, past the stops that cannot take the focus now.
+TEST(TabChain, NextStopGoesRoundPastStopsThatCannotTakeTheFocus) {
+  const struct {
+    std::size_t from;
+    bool backwards;
+    std::vector<bool> can;
+    std::size_t next;
+  } cases[] = {
+      {0, false, {true, true, true, true}, 1},
+      {3, false, {true, true, true, true}, 0},     // round past the last
+      {0, true, {true, true, true, true}, 3},      // round past the first
+      {3, false, {false, true, true, true}, 1},    // past one that cannot
+      {1, true, {false, true, true, false}, 2},    // past two, going round
+      {2, false, {false, false, true, false}, 2},  // back to itself
+      {4, false, {true, true, true, true}, 0},     // from no stop: the first
+      {4, true, {true, true, true, true}, 3},      // backwards: the last
+      {4, true, {true, true, false, false}, 1},
+      {1, false, {false, false, false, false}, 4},  // none can
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        NextTabStop(c.can.size(), c.from, c.backwards, [&](std::size_t i) { return c.can[i]; }),
+        c.next)
+        << "from " << c.from << (c.backwards ? " backwards" : "");
+  }
+  EXPECT_EQ(NextTabStop(0, 0, false, [](std::size_t) { return true; }), 0u);
+}
+
+// The window's: Tab after the last result goes back to the hidden first
+// stop, and Shift+Tab from there goes to the last result.
+TEST(TabChain, WrapsFromTheLastStopToTheFirst) {
+  const std::vector<const ControlRow*> chain = TabChain(kForm1Controls, kForm1.name);
+  const std::array<TabWrap, 2> wraps = TabWraps(chain);
+  EXPECT_EQ(wraps[0].from->name, "edtresul27");
+  EXPECT_EQ(wraps[0].to->name, "Button1");
+  EXPECT_FALSE(wraps[0].backwards);
+  EXPECT_EQ(wraps[1].from->name, "Button1");
+  EXPECT_EQ(wraps[1].to->name, "edtresul27");
+  EXPECT_TRUE(wraps[1].backwards);
+  EXPECT_EQ(TabWraps({})[0].from, nullptr);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByRowAndUnit) {
       {"edt3", "Altura do aquário, centímetros"},
       {"edtresul1", "Volume, litros"},
       {"edtresul2", "Superfície, centímetros quadrados"},
-      {"edtresul17", "Volume real, litros"},
-      {"edtresul5", "Estimativa mínima, litros por hora"},
+      {"edtresul17", "Volume Real, litros"},
+      {"edtresul5", "Estimativa Mínima, litros por hora"},
       {"edtresul10", "Troca parcial mínima, litros semanais"},
       {"edtresul11", "Troca parcial máxima, litros semanais"},
       {"edtresul15", "Laterita, quilogramas"},
@@ -95,11 +95,11 @@ TEST_F(AccessibilityTest, LabelsAreReadInWholeWords) {
       {"Label101", "Não exagere na distribuição."},
       {"Label11", "centímetros quadrados"},
       {"Label93", "litros"},
-      {"Label92", "Volume real"},
+      {"Label92", "Volume Real"},
       {"Label20", "litros por hora"},
       {"Label91", "de cascalho de rio"},
       {"Label116", "Número de tartarugas de cada tipo."},
-      {"Label121", "Um terço do espaço"},
+      {"Label121", "um terço do espaço"},
       {"Label2", "Comprimento"},
   };
   for (const auto& c : cases) EXPECT_EQ(Name(c.label), QString::fromUtf8(c.name)) << c.label;
@@ -117,7 +117,7 @@ TEST_F(AccessibilityTest, PanelsAreNamedByWhatTheyHold) {
   EXPECT_EQ(names.size(), 19);
   EXPECT_EQ(Name("Panel5"), "Aquecedores do aquário");
   EXPECT_EQ(Name("Panel16"), "Aquecedor para tartarugas");
-  EXPECT_EQ(Name("Panel3"), "Espessura do vidro em milímetros");
+  EXPECT_EQ(Name("Panel3"), "Espessura do Vidro em milímetros");
   EXPECT_EQ(Interface("Panel12")->text(QAccessible::Description),
             "As informações aqui apresentadas refletem uma média geral, existindo então "
             "exceções.");

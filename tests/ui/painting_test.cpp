@@ -1,12 +1,18 @@
 // What the labels and panels put on the screen: the font, text that fits, and
 // coloured bands exactly as wide as the labels.
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 #include "form1_fixture.h"
+#include "lagoral/layout/palette.h"
+#include "lagoral/ui/colours.h"
 #include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui::testing {
@@ -99,6 +105,25 @@ TEST_F(Form1Test, LeadingSpacesShowInsideTheBand) {
     }
   }
   EXPECT_GT(white, 50);
+}
+
+// The layout's classic values are the classic scheme Qt's "Windows" style
+// draws in: the window looks as that style made it look, and the page and
+// the Windows window's fixed colours, drawn from the same palette, agree.
+TEST(ClassicPalette, IsTheWindowsStylesStandardPalette) {
+  const std::unique_ptr<QStyle> style(QStyleFactory::create("Windows"));
+  ASSERT_NE(style, nullptr);
+  const QPalette standard = style->standardPalette();
+  const QPalette classic = ClassicPalette(QPalette(Qt::red));
+  for (const layout::PaletteColour& entry : layout::kPalette) {
+    for (const QPalette::ColorRole role : PaletteRolesOf(entry.system)) {
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(classic.color(group, role), standard.color(group, role))
+            << entry.name << " " << role;
+      }
+    }
+  }
+  EXPECT_EQ(QApplication::palette().color(QPalette::Button), standard.color(QPalette::Button));
 }
 
 TEST_F(Form1Test, PanelsHaveARaisedOnePixelBevel) {

@@ -160,6 +160,56 @@ Rings RingsOnScreen(HWND control) {
           Hex(copy.pixel(width - 1, y)),  Hex(copy.pixel(width - 2, y))};
 }
 
+// What a program tells screen readers through a live region: the text of
+// each window that raises EVENT_OBJECT_LIVEREGIONCHANGED, as it is then.
+// Out of context, the events come to this thread as it takes its messages.
+class LiveRegionListener {
+public:
+  explicit LiveRegionListener(DWORD process) {
+    told_ = &heard_;
+    hook_ = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
+                              nullptr, &Heard, process, 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~LiveRegionListener() {
+    if (hook_ != nullptr) ::UnhookWinEvent(hook_);
+    told_ = nullptr;
+  }
+  LiveRegionListener(const LiveRegionListener&) = delete;
+  LiveRegionListener& operator=(const LiveRegionListener&) = delete;
+
+  bool Listening() const { return hook_ != nullptr; }
+  // What was heard once count texts were, or the wait ran out.
+  std::vector<std::wstring> Heard(std::size_t count) {
+    WaitUntil([&] {
+      MSG message;
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+      return heard_.size() >= count;
+    });
+    return heard_;
+  }
+
+private:
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                             DWORD) {
+    if (told_ != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF)
+      told_->push_back(TextOf(window));
+  }
+
+  static inline std::vector<std::wstring>* told_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<std::wstring> heard_;
+};
+
+// Whether this system raises UI Automation notifications (Windows 10 1709
+// on; not Wine 8), which a screen reader hears instead of the live region.
+bool SystemHasUiAutomationNotifications() {
+  const HMODULE automation = ::LoadLibraryW(L"uiautomationcore.dll");
+  const bool has =
+      automation != nullptr && ::GetProcAddress(automation, "UiaRaiseNotificationEvent") != nullptr;
+  if (automation != nullptr) ::FreeLibrary(automation);
+  return has;
+}
+
 class LagoralWindow : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -186,6 +236,9 @@ protected:
           const int id = ::GetDlgCtrlID(child);
           if (id >= 1 && id <= static_cast<int>(kForm1Controls.size()))
             controls_[std::string(kForm1Controls[static_cast<std::size_t>(id - 1)].name)] = child;
+          else if (::GetParent(child) == form_ &&
+                   ::lstrcmpiW(ClassOf(child).c_str(), L"Static") == 0)
+            noticeRegion_ = child;
           ++childCount_;
           return TRUE;
         },
@@ -291,6 +344,7 @@ protected:
   static inline HWND form_ = nullptr;
   static inline DWORD thread_ = 0;
   static inline std::map<std::string, HWND> controls_;
+  static inline HWND noticeRegion_ = nullptr;  // the live region of the notices, no control
   static inline int childCount_ = 0;
 };
 
@@ -303,7 +357,8 @@ TEST_F(LagoralWindow, EveryControlAtItsPlaceAndSize) {
   EXPECT_EQ(outer.bottom - outer.top, kForm1.outer.height);
   EXPECT_EQ(TextOf(form_), Wide(kForm1.caption));
 
-  EXPECT_EQ(childCount_, static_cast<int>(lagoral::layout::kForm1Controls.size()));
+  // The controls, and the live region of the notices for screen readers.
+  EXPECT_EQ(childCount_, static_cast<int>(lagoral::layout::kForm1Controls.size()) + 1);
   ASSERT_EQ(controls_.size(), lagoral::layout::kForm1Controls.size());
   for (const auto& row : kForm1Controls) {
     SCOPED_TRACE(std::string(row.name));
@@ -449,6 +504,49 @@ TEST_F(LagoralWindow, LimparEmptiesEveryBoxAndFocusesTheLength) {
     }
   }
   EXPECT_EQ(NameOf(Focus()), "edt1");
+}
+
+// Each command tells screen readers what it did, in the notices every front
+// end sends: the live region of no size holds each, and, where the system has
+// no UI Automation notifications, tells of its change. While a command runs
+// the last notice is withdrawn, so that the error box of a failed run is not
+// read with it.
+TEST_F(LagoralWindow, CommandsTellScreenReadersWhatTheyDid) {
+  ASSERT_NE(noticeRegion_, nullptr);
+  RECT size;
+  ::GetClientRect(noticeRegion_, &size);
+  EXPECT_TRUE(::IsRectEmpty(&size));
+  EXPECT_EQ(::GetWindowLongW(noticeRegion_, GWL_STYLE) & WS_TABSTOP, 0);
+  LiveRegionListener listener(process_.dwProcessId);
+  ASSERT_TRUE(listener.Listening());
+  const std::vector<std::wstring> notices{
+      Wide("Resultados calculados. Volume: 72 litros."),
+      Wide("Caixas esvaziadas. Digite o comprimento do aquário."),
+      Wide("Cálculo interrompido pelo erro. As caixas que ele não alcançou mantêm os valores "
+           "anteriores."),
+  };
+
+  Type("edt1", "60");
+  Type("edt2", "30");
+  Type("edt3", "40");
+  Click("btncalc");
+  EXPECT_EQ(TextOf(noticeRegion_), notices[0]);
+  Click("btnlimpar");
+  EXPECT_EQ(TextOf(noticeRegion_), notices[1]);
+
+  Type("edt1", "abc");
+  ::PostMessageW(Control("btncalc"), BM_CLICK, 0, 0);
+  const HWND box = WaitFor([] { return MessageBoxOf(thread_); });
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(noticeRegion_), L"");
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(noticeRegion_) == notices[2]; }));
+
+  if (SystemHasUiAutomationNotifications()) {
+    EXPECT_EQ(listener.Heard(0), std::vector<std::wstring>{}) << "told twice";
+  } else {
+    EXPECT_EQ(listener.Heard(notices.size()), notices);
+  }
 }
 
 // The window as it shows, for people to look at.

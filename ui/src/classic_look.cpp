@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "lagoral/ui/colours.h"
 #include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui {
@@ -11,7 +12,9 @@ namespace lagoral::ui {
 void InstallClassicLook() {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);  // the application takes ownership
-    QApplication::setPalette(style->standardPalette());
+    // The style's own palette for what the layout's leaves out (the
+    // disabled colours, links); the layout's classic values for the rest.
+    QApplication::setPalette(ClassicPalette(style->standardPalette()));
   }
   BitmapFaceFamily();
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "lagoral/errors.h"
+#include "lagoral/layout/error_box.h"
 
 namespace lagoral::ui {
 
@@ -24,7 +25,8 @@ QWidget* Owner() {
 
 void ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  message + QLatin1Char('.'), QMessageBox::Ok, Owner(),
+                  QString::fromStdString(layout::ErrorBoxText(message.toStdString())),
+                  QMessageBox::Ok, Owner(),
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowModality(Qt::ApplicationModal);

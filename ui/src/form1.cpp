@@ -16,6 +16,7 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/result_boxes.h"
+#include "lagoral/layout/screen_reader_notices.h"
 #include "lagoral/layout/screen_scaling.h"
 #include "lagoral/layout/tab_chain.h"
 #include "lagoral/ui/bitmap_files.h"
@@ -92,9 +93,8 @@ QObject* CreateControl(const ControlRow& row, const QFont& font, QWidget* parent
   return nullptr;
 }
 
-// TForm1's field for each control, in the table's creation order. The fields
-// are declared one by one so that they read (and can be found) as names; this
-// list binds them and is checked against the table when compiled.
+// TForm1's field for each control, in the table's creation order, from the
+// list that declares them (form1_fields.h), and how to set it.
 struct Field {
   std::string_view name;
   ControlKind kind;
@@ -118,72 +118,11 @@ constexpr Field FieldOf(std::string_view name) {
           [](TForm1& form, QObject* control) { form.*member = static_cast<Control*>(control); }};
 }
 
-#define LAGORAL_FIELD(name) FieldOf<&TForm1::name>(#name)
 constexpr Field kFields[] = {
-    LAGORAL_FIELD(Panel4),     LAGORAL_FIELD(Label17),    LAGORAL_FIELD(Label18),
-    LAGORAL_FIELD(Label19),    LAGORAL_FIELD(Label20),    LAGORAL_FIELD(Label21),
-    LAGORAL_FIELD(edtresul5),  LAGORAL_FIELD(edtresul6),  LAGORAL_FIELD(Button1),
-    LAGORAL_FIELD(Panel1),     LAGORAL_FIELD(Label1),     LAGORAL_FIELD(Label2),
-    LAGORAL_FIELD(Label3),     LAGORAL_FIELD(Label4),     LAGORAL_FIELD(Label5),
-    LAGORAL_FIELD(Label6),     LAGORAL_FIELD(Label7),     LAGORAL_FIELD(Label8),
-    LAGORAL_FIELD(Label9),     LAGORAL_FIELD(Label10),    LAGORAL_FIELD(Label11),
-    LAGORAL_FIELD(Image1),     LAGORAL_FIELD(Label92),    LAGORAL_FIELD(Label93),
-    LAGORAL_FIELD(edt1),       LAGORAL_FIELD(edt2),       LAGORAL_FIELD(edt3),
-    LAGORAL_FIELD(btncalc),    LAGORAL_FIELD(edtresul1),  LAGORAL_FIELD(edtresul2),
-    LAGORAL_FIELD(btnlimpar),  LAGORAL_FIELD(edtresul17), LAGORAL_FIELD(Panel2),
-    LAGORAL_FIELD(Label12),    LAGORAL_FIELD(Label13),    LAGORAL_FIELD(Label14),
-    LAGORAL_FIELD(Label15),    LAGORAL_FIELD(Label16),    LAGORAL_FIELD(edtresul3),
-    LAGORAL_FIELD(edtresul4),  LAGORAL_FIELD(Panel3),     LAGORAL_FIELD(Label43),
-    LAGORAL_FIELD(Label44),    LAGORAL_FIELD(Label45),    LAGORAL_FIELD(Label46),
-    LAGORAL_FIELD(Label47),    LAGORAL_FIELD(Label48),    LAGORAL_FIELD(Label49),
-    LAGORAL_FIELD(Label50),    LAGORAL_FIELD(Label51),    LAGORAL_FIELD(Label52),
-    LAGORAL_FIELD(Label53),    LAGORAL_FIELD(Label54),    LAGORAL_FIELD(Label55),
-    LAGORAL_FIELD(Label58),    LAGORAL_FIELD(Label56),    LAGORAL_FIELD(Label57),
-    LAGORAL_FIELD(Label59),    LAGORAL_FIELD(Label60),    LAGORAL_FIELD(Label61),
-    LAGORAL_FIELD(Label62),    LAGORAL_FIELD(Label64),    LAGORAL_FIELD(Label65),
-    LAGORAL_FIELD(Label66),    LAGORAL_FIELD(Label63),    LAGORAL_FIELD(Label67),
-    LAGORAL_FIELD(Label68),    LAGORAL_FIELD(Label69),    LAGORAL_FIELD(Label70),
-    LAGORAL_FIELD(Label72),    LAGORAL_FIELD(Label73),    LAGORAL_FIELD(Label71),
-    LAGORAL_FIELD(Label74),    LAGORAL_FIELD(Label75),    LAGORAL_FIELD(Label76),
-    LAGORAL_FIELD(Label77),    LAGORAL_FIELD(Label78),    LAGORAL_FIELD(Label79),
-    LAGORAL_FIELD(Label80),    LAGORAL_FIELD(Label81),    LAGORAL_FIELD(Label82),
-    LAGORAL_FIELD(Label83),    LAGORAL_FIELD(Label84),    LAGORAL_FIELD(Label85),
-    LAGORAL_FIELD(Label86),    LAGORAL_FIELD(Label87),    LAGORAL_FIELD(Label88),
-    LAGORAL_FIELD(Panel5),     LAGORAL_FIELD(Label22),    LAGORAL_FIELD(Label23),
-    LAGORAL_FIELD(Label24),    LAGORAL_FIELD(Label25),    LAGORAL_FIELD(Label26),
-    LAGORAL_FIELD(edtresul7),  LAGORAL_FIELD(edtresul8),  LAGORAL_FIELD(Panel6),
-    LAGORAL_FIELD(Label27),    LAGORAL_FIELD(Label28),    LAGORAL_FIELD(Label29),
-    LAGORAL_FIELD(edtresul9),  LAGORAL_FIELD(Panel7),     LAGORAL_FIELD(Label30),
-    LAGORAL_FIELD(Label31),    LAGORAL_FIELD(Label32),    LAGORAL_FIELD(Label33),
-    LAGORAL_FIELD(Label34),    LAGORAL_FIELD(Label35),    LAGORAL_FIELD(Label36),
-    LAGORAL_FIELD(Label124),   LAGORAL_FIELD(Label125),   LAGORAL_FIELD(Label126),
-    LAGORAL_FIELD(edtresul12), LAGORAL_FIELD(edtresul13), LAGORAL_FIELD(edtresul14),
-    LAGORAL_FIELD(Panel8),     LAGORAL_FIELD(Label37),    LAGORAL_FIELD(Label38),
-    LAGORAL_FIELD(Label39),    LAGORAL_FIELD(edtresul10), LAGORAL_FIELD(edtresul11),
-    LAGORAL_FIELD(Panel10),    LAGORAL_FIELD(Label89),    LAGORAL_FIELD(Label90),
-    LAGORAL_FIELD(Label91),    LAGORAL_FIELD(edtresul15), LAGORAL_FIELD(edtresul16),
-    LAGORAL_FIELD(Panel11),    LAGORAL_FIELD(Label94),    LAGORAL_FIELD(Label95),
-    LAGORAL_FIELD(edtresul19), LAGORAL_FIELD(Panel9),     LAGORAL_FIELD(Label40),
-    LAGORAL_FIELD(Label41),    LAGORAL_FIELD(Label42),    LAGORAL_FIELD(edtresul20),
-    LAGORAL_FIELD(edtresul21), LAGORAL_FIELD(Panel12),    LAGORAL_FIELD(Label96),
-    LAGORAL_FIELD(Label97),    LAGORAL_FIELD(Panel13),    LAGORAL_FIELD(Label98),
-    LAGORAL_FIELD(Label103),   LAGORAL_FIELD(Label104),   LAGORAL_FIELD(Label105),
-    LAGORAL_FIELD(Image2),     LAGORAL_FIELD(Label106),   LAGORAL_FIELD(Label107),
-    LAGORAL_FIELD(Label108),   LAGORAL_FIELD(Label109),   LAGORAL_FIELD(Label110),
-    LAGORAL_FIELD(Panel14),    LAGORAL_FIELD(Label99),    LAGORAL_FIELD(Label100),
-    LAGORAL_FIELD(Label101),   LAGORAL_FIELD(Label102),   LAGORAL_FIELD(edtresul22),
-    LAGORAL_FIELD(Panel15),    LAGORAL_FIELD(Label111),   LAGORAL_FIELD(Panel16),
-    LAGORAL_FIELD(Label112),   LAGORAL_FIELD(Label113),   LAGORAL_FIELD(Label114),
-    LAGORAL_FIELD(edtresul25), LAGORAL_FIELD(Panel17),    LAGORAL_FIELD(Label117),
-    LAGORAL_FIELD(Label118),   LAGORAL_FIELD(Label131),   LAGORAL_FIELD(Label115),
-    LAGORAL_FIELD(Label116),   LAGORAL_FIELD(edtresul24), LAGORAL_FIELD(edtresul29),
-    LAGORAL_FIELD(edtresul28), LAGORAL_FIELD(Panel18),    LAGORAL_FIELD(Label119),
-    LAGORAL_FIELD(Label120),   LAGORAL_FIELD(Label121),   LAGORAL_FIELD(Label127),
-    LAGORAL_FIELD(Label128),   LAGORAL_FIELD(Label129),   LAGORAL_FIELD(Label130),
-    LAGORAL_FIELD(edtresul23), LAGORAL_FIELD(edtresul26), LAGORAL_FIELD(edtresul27),
-    LAGORAL_FIELD(Panel19),    LAGORAL_FIELD(Label122),   LAGORAL_FIELD(Label123),
+#define LAGORAL_FORM1_FIELD(Class, name) FieldOf<&TForm1::name>(#name),
+#include "lagoral/ui/form1_fields.h"
+#undef LAGORAL_FORM1_FIELD
 };
-#undef LAGORAL_FIELD
 
 constexpr bool FieldsFollowTheTable() {
   if (std::size(kFields) != kForm1Controls.size()) return false;
@@ -359,20 +298,18 @@ TEdit* TForm1::editBox(std::string_view name) const {
 void TForm1::btncalcClick() {
   NotifyScreenReaders(this, QString());
   ResultBoxes boxes(*this);
-  RunCalculation(edt1->text().toStdString(), edt2->text().toStdString(), edt3->text().toStdString(),
-                 boxes);
+  const auto [length, width, height] = layout::BoxesCalcularReads();
+  const auto text = [this](const ControlRow* box) {
+    return editBox(box->name)->text().toStdString();
+  };
+  RunCalculation(text(length), text(width), text(height), boxes);
   // Each box tells screen readers of its own change, but they speak only the
   // focused one's: this says that the run is complete.
-  NotifyScreenReaders(
-      this, QStringLiteral("Resultados calculados. Volume: %1 litros.").arg(edtresul1->text()));
+  const layout::FigureNotice notice = layout::CalculatedNotice();
+  NotifyScreenReaders(this, Utf8(notice.With(editBox(notice.box)->text().toStdString())));
 }
 
-// The error box has said what went wrong; the boxes it covered may still show
-// the figures of an earlier run, which a screen reader cannot see at a glance.
-void TForm1::calculationStopped() {
-  NotifyScreenReaders(this, QStringLiteral("Cálculo interrompido pelo erro. As caixas que ele não "
-                                           "alcançou mantêm os valores anteriores."));
-}
+void TForm1::calculationStopped() { NotifyScreenReaders(this, Utf8(layout::kStoppedNotice)); }
 
 void TForm1::btnlimparClick() {
   NotifyScreenReaders(this, QString());
@@ -382,14 +319,19 @@ void TForm1::btnlimparClick() {
   for (const ControlRow* box : layout::BoxesLimparEmpties()) editBox(box->name)->setText(QString());
 
   // The focus can go only to a shown, enabled box in a shown, enabled window.
+  const ControlRow& focused = layout::BoxLimparFocuses();
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
-  if (!usable(edt1) || !usable(Panel1) || (!isActiveWindow() && !usable(this)))
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  for (const ControlRow* row : layout::FocusNeeds(focused)) {
+    if (!usable(Windowed(controls_.at(row->name))))
+      throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
+  }
+  if (!isActiveWindow() && !usable(this))
+    throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
   if (!isActiveWindow()) activateWindow();
-  edt1->setFocus(Qt::OtherFocusReason);
+  editBox(focused.name)->setFocus(Qt::OtherFocusReason);
   // Emptying the length box moves its caret before it takes the focus, so a
   // screen reader follows the caret there and says nothing of the focus.
-  NotifyScreenReaders(this, QStringLiteral("Caixas esvaziadas. Digite o comprimento do aquário."));
+  NotifyScreenReaders(this, Utf8(layout::kClearedNotice));
 }
 
 }  // namespace lagoral::ui

@@ -5,8 +5,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <map>
-#include <string>
-#include <vector>
 
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/screen_reader_texts.h"
@@ -139,18 +137,10 @@ void InstallScreenReaderInterfaces(const QMetaObject& mainWindow) {
 }
 
 void NameForScreenReaders(const std::map<std::string_view, QObject*>& controls) {
-  const std::vector<layout::ScreenReaderText> texts = layout::Form1ScreenReaderTexts();
-  std::map<QObject*, QString> names;
-  for (const layout::ScreenReaderText& text : texts)
-    names[controls.at(text.control)] = Utf8(text.name);
-  for (const layout::ScreenReaderText& text : texts) {
+  for (const layout::ScreenReaderText& text : layout::Form1ScreenReaderTexts()) {
     QObject* control = controls.at(text.control);
     const QString name = Utf8(text.name);
-    QString description = Utf8(text.description);
-    // Screen readers say the name of a group on entering it, just before the
-    // control's own: a description that only repeats it is left out.
-    const auto group = names.find(control->parent());
-    if (group != names.end() && group->second == description) description.clear();
+    const QString description = Utf8(text.description);
     if (auto* label = qobject_cast<TLabel*>(control)) {
       label->setAccessibleName(name);
       label->setAccessibleDescription(description);

@@ -124,14 +124,6 @@ public:
   }
 };
 
-// A separator must not be a character that already means something in a number.
-bool UsableDecimalMark(std::string_view value) {
-  if (value.size() != 1) return false;
-  const char c = value[0];
-  return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' &&
-         c != 'e';
-}
-
 }  // namespace
 
 extern "C" {
@@ -207,7 +199,9 @@ EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMess
 // is one usable character, else ".". Returns the mark now in use.
 EMSCRIPTEN_KEEPALIVE int lagoral_set_decimal_mark(std::size_t size) {
   const std::string_view value = std::string_view(inputs).substr(0, size);
-  DecimalMark = UsableDecimalMark(value) ? value[0] : '.';
+  // One byte of UTF-8 is one ASCII character; a longer text is never usable.
+  const bool usable = value.size() == 1 && UsableDecimalMark(static_cast<unsigned char>(value[0]));
+  DecimalMark = usable ? value[0] : '.';
   return DecimalMark;
 }
 

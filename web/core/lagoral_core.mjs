@@ -24,44 +24,16 @@ async function instantiate(imports, { wasmUrl, wasmBytes }) {
   }
 }
 
-export async function loadCore({ wasmUrl, wasmBytes } = {}) {
-  let module = null;
-  // The module's memory as it is now (it may have grown since the last call).
-  const bytes = (address, size) => module.HEAPU8.subarray(address, address + size);
-  const text = (address, size) => utf8Decoder.decode(bytes(address, size));
-  // Nothing runs while a calculation does; a result callback that calls the
-  // core again would read the texts of the run it is part of.
-  let running = false;
-  const notDuringARun = () => {
-    if (running) throw new Error('lagoral core: called while a calculation runs');
-  };
+// Reads texts out of the module's memory as it is at each call (it may have
+// grown since the last one).
+function textReader(module) {
+  return (address, size) => utf8Decoder.decode(module.HEAPU8.subarray(address, address + size));
+}
 
-  let failed;
-  const failure = new Promise((resolve, reject) => { failed = reject; });
-  module = await Promise.race([failure, createCoreModule({
-    instantiateWasm(imports, receive) {
-      instantiate(imports, { wasmUrl, wasmBytes })
-        .then(({ instance, module: compiled }) => receive(instance, compiled), failed);
-      return {};
-    },
-  })]);
-  module._lagoral_start();
-
-  const resultNames = [];
-  for (let i = 0; i < module._lagoral_result_count(); ++i)
-    resultNames.push(text(module._lagoral_result_name(i), module._lagoral_result_name_size(i)));
-  Object.freeze(resultNames);
-
-  // The texts of the last run, in run order: the buffer the core wrote them
-  // into, read at once.
-  const resultTexts = () => {
-    const all = text(module._lagoral_results(), module._lagoral_results_size());
-    return all ? all.slice(0, -1).split('\n') : [];
-  };
-
-  // Writes texts one after the other into the core's room for them, as UTF-8
-  // (at most three bytes for each UTF-16 unit); returns the size of each.
-  const putTexts = (...texts) => {
+// Writes texts one after the other into the core's room for them, as UTF-8
+// (at most three bytes for each UTF-16 unit); returns the size of each.
+function textWriter(module) {
+  return (...texts) => {
     const room = texts.reduce((sum, t) => sum + 3 * t.length, 0);
     const start = module._lagoral_inputs(room);
     if (start === 0) throw new RangeError('lagoral core: out of memory');
@@ -72,6 +44,53 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       at += written;
       return written;
     });
+  };
+}
+
+// The module compiled and started. A failure to fetch or compile the .wasm
+// rejects, rather than waiting forever for a module that never comes.
+async function startModule(source) {
+  let failed;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  const module = await Promise.race([failure, createCoreModule({
+    instantiateWasm(imports, receive) {
+      instantiate(imports, source)
+        .then(({ instance, module: compiled }) => receive(instance, compiled), failed);
+      return {};
+    },
+  })]);
+  module._lagoral_start();
+  return module;
+}
+
+// The 28 result names in run order, from the core's table.
+function resultNamesOf(module, text) {
+  const names = [];
+  for (let i = 0; i < module._lagoral_result_count(); ++i)
+    names.push(text(module._lagoral_result_name(i), module._lagoral_result_name_size(i)));
+  return Object.freeze(names);
+}
+
+// The texts of the last run, in run order: the core writes them all into one
+// buffer, each followed by a line feed, which is read at once.
+function resultTextsOf(module, text) {
+  return () => {
+    const all = text(module._lagoral_results(), module._lagoral_results_size());
+    return all ? all.slice(0, -1).split('\n') : [];
+  };
+}
+
+export async function loadCore({ wasmUrl, wasmBytes } = {}) {
+  const module = await startModule({ wasmUrl, wasmBytes });
+  const text = textReader(module);
+  const putTexts = textWriter(module);
+  const resultNames = resultNamesOf(module, text);
+  const resultTexts = resultTextsOf(module, text);
+  // Nothing runs while results are handed out: a result callback that called
+  // the core again would overwrite the texts of the run it is part of.
+  let running = false;
+  const notDuringARun = () => {
+    if (running) throw new Error('lagoral core: called while a calculation runs');
   };
 
   return Object.freeze({
@@ -90,8 +109,7 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
 
     calculate(length, width, height, resultCallback) {
       notDuringARun();
-      const sizes = putTexts(String(length), String(width), String(height));
-      const outcome = module._lagoral_calculate(...sizes);
+      const outcome = module._lagoral_calculate(...putTexts(String(length), String(width), String(height)));
       if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
       const texts = resultTexts();
       running = true;
@@ -100,13 +118,17 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       } finally {
         running = false;
       }
-      if (outcome === 0) return null;
-      return {
-        errorClass: kErrorClasses[outcome],
-        message: text(module._lagoral_error_message(), module._lagoral_error_message_size()),
-      };
+      return runError(outcome, () => text(module._lagoral_error_message(),
+        module._lagoral_error_message_size()));
     },
   });
+}
+
+// What calculate returns for a run's outcome: null, or the error with its
+// message (read only when there is one).
+function runError(outcome, message) {
+  if (outcome === 0) return null;
+  return { errorClass: kErrorClasses[outcome], message: message() };
 }
 
 // A tank's figures as text, lagoral-calc's human table (plainText), and each

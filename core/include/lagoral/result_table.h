@@ -36,7 +36,4 @@ inline constexpr std::size_t kResultCount = 28;
 
 extern const std::array<ResultDescription, kResultCount> kResults;
 
-// The description of the result box called name, if there is one.
-const ResultDescription* FindResult(std::string_view name);
-
 }  // namespace lagoral

@@ -47,8 +47,8 @@ INPUTS = ("Comprimento do aquário, centímetros", "Largura do aquário, centím
 # shown by one box only, with the name that box must have.
 RESULT_NAMES = {
     "1800": "Superfície, centímetros quadrados",
-    "61,2": "Volume real, litros",
-    "360": "Estimativa mínima, litros por hora",
+    "61,2": "Volume Real, litros",
+    "360": "Estimativa Mínima, litros por hora",
     "14,4": "Laterita, quilogramas",
     "1,08": "Gás carbônico, gramas",
     "600": "Tamanho do terrário, centímetros quadrados",

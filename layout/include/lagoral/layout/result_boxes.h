@@ -1,6 +1,9 @@
 #pragma once
-// Which edit boxes show results, and which "Limpar" empties.
+// The window's edit boxes by the part they play in the two commands: which
+// show results, which "Calcular" reads, which "Limpar" empties and which it
+// puts the focus into.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +21,23 @@ std::vector<const ControlRow*> ResultBoxes();
 // than lose the keeper's window or write nowhere without a word.
 const ControlRow& ResultBox(std::string_view resultName);
 
-// What "Limpar" empties: the dimension boxes (the edit boxes that show no
-// result, in table order: edt1, edt2, edt3), then the result boxes.
+// What "Calcular" hands to the calculation, in its order: the length, width
+// and height boxes, which are the edit boxes that show no result, in table
+// order (edt1, edt2, edt3).
+std::array<const ControlRow*, 3> BoxesCalcularReads();
+
+// What "Limpar" empties: the boxes "Calcular" reads, then the result boxes.
 std::vector<const ControlRow*> BoxesLimparEmpties();
+
+// Where "Limpar" puts the focus once the boxes are empty: the length box.
+const ControlRow& BoxLimparFocuses();
+
+// What must be shown and enabled for box to take the focus: the box, then
+// each panel it lies in, outwards (edt1 -> edt1, Panel1). Where one is not,
+// "Limpar" raises EInvalidOperation with kCannotFocusMessage.
+std::vector<const ControlRow*> FocusNeeds(const ControlRow& box);
+
+inline constexpr std::string_view kCannotFocusMessage =
+    "Cannot focus a disabled or invisible window";
 
 }  // namespace lagoral::layout
