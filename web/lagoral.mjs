@@ -11,13 +11,15 @@ import { tankFragment, tankFromFragment } from './tank_address.mjs';
 const form = document.getElementById('Form1');
 const box = (name) => document.getElementById(name);
 
-// What screen readers are told once a command has done its work: each box
-// tells of its own change, but they speak only the focused one's.
-const NOTICE_CALCULATED = (volume) => `Resultados calculados. Volume: ${volume} litros.`;
-const NOTICE_CLEARED = 'Caixas esvaziadas. Digite o comprimento do aquário.';
+// What screen readers are told once a command has done its work (each box
+// tells of its own change, but they speak only the focused one's): the
+// windows' notices, which the page carries as data.
+const notice = box('ScreenReaderNotice');
+const notices = notice.dataset;
+const calculatedNotice = () =>
+  `${notices.calculatedBefore}${box(notices.calculatedBox).value}${notices.calculatedAfter}`;
 
 function notify(text) {
-  const notice = box('ScreenReaderNotice');
   // Emptied first, so that the same notice twice is told twice.
   notice.textContent = '';
   if (text) requestAnimationFrame(() => { notice.textContent = text; });
@@ -33,12 +35,17 @@ function browserSeparator() {
 // --- the error box -------------------------------------------------------
 
 const errorBox = box('ErrorBox');
+const errorText = box('ErrorBoxText');
 let focusBeforeError = null;
+let noticeAfterError = '';
 
-// The message followed by a period, whatever it ends with; the window waits.
-function showError(message) {
+// The message followed by its ending (a period, whatever the message ends
+// with); the window waits. afterwards: what screen readers are told once the
+// box is closed.
+function showError(message, afterwards = '') {
   focusBeforeError = document.activeElement;
-  box('ErrorBoxText').textContent = `${message}.`;
+  noticeAfterError = afterwards;
+  errorText.textContent = `${message}${errorText.dataset.ending}`;
   errorBox.showModal();
   box('ErrorBoxOK').focus();
 }
@@ -48,6 +55,8 @@ box('ErrorBoxOK').addEventListener('click', () => errorBox.close());
 errorBox.addEventListener('close', () => {
   if (focusBeforeError && focusBeforeError.isConnected) focusBeforeError.focus();
   focusBeforeError = null;
+  notify(noticeAfterError);
+  noticeAfterError = '';
 });
 
 // --- the commands ----------------------------------------------------------
@@ -92,12 +101,12 @@ function btncalcClick(core) {
   if (error) {
     howComputed.cleared();
     sharing.enable(false);
-    showError(error.message);
+    showError(error.message, notices.stopped);
     return;
   }
   howComputed.calculated(core, texts);
   sharing.enable(true);
-  notify(NOTICE_CALCULATED(box(core.resultNames[0]).value));
+  notify(calculatedNotice());
 }
 
 function btnlimparClick() {
@@ -106,34 +115,42 @@ function btnlimparClick() {
   showTankInAddress(null);
   howComputed.cleared();
   sharing.enable(false);
-  const first = inputs[0];
-  if (first.disabled || !first.checkVisibility()) {
-    showError('Cannot focus a disabled or invisible window');
+  // The box takes the focus only if it, and what holds it, can.
+  const focused = box(form.dataset.limparFocus);
+  const needs = form.dataset.focusNeeds.split(' ').map(box);
+  if (needs.some((e) => e.disabled || !e.checkVisibility())) {
+    showError(form.dataset.cannotFocus);
     return;
   }
-  first.focus();
-  notify(NOTICE_CLEARED);
+  focused.focus();
+  notify(notices.cleared);
 }
 
 // --- the keyboard ----------------------------------------------------------
 
 // The tab stops in the window's order (the markup's): Tab after the last
 // returns to the first, Shift+Tab before the first goes to the last.
-// Only the stops of the layout shown count (the rows' "Como calculamos"
-// and "Compartilhar" are the reading layout's own).
-const tabStops = () => [...form.querySelectorAll('input, button, summary')]
+// Tab goes round as on the window: from the window's last stop to its first
+// (data-tab-next) and back (data-tab-previous), which the page carries as
+// data. Where the reading layout adds stops of its own after the last
+// ("Como calculamos", "Compartilhar"), it goes round from the last one
+// shown.
+const shownStops = () => [...form.querySelectorAll('input, button, summary')]
   .filter((stop) => !stop.disabled && stop.checkVisibility());
+const wrapsForward = form.querySelector('[data-tab-next]');
+const wrapsBackward = form.querySelector('[data-tab-previous]');
 form.addEventListener('keydown', (event) => {
   if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-  const stops = tabStops();
-  const first = stops[0], last = stops[stops.length - 1];
-  if (!event.shiftKey && document.activeElement === last) {
-    event.preventDefault();
-    first.focus();
-  } else if (event.shiftKey && document.activeElement === first) {
-    event.preventDefault();
-    last.focus();
+  const stops = shownStops();
+  const last = stops[stops.length - 1];
+  let to = null;
+  if (!event.shiftKey && document.activeElement === last) to = box(wrapsForward.dataset.tabNext);
+  else if (event.shiftKey && document.activeElement === wrapsBackward) {
+    to = last === wrapsForward ? box(wrapsBackward.dataset.tabPrevious) : last;
   }
+  if (!to) return;
+  event.preventDefault();
+  to.focus();
 });
 
 // A box entered other than by the mouse shows its whole text selected.

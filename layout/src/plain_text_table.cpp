@@ -1,5 +1,7 @@
 #include "lagoral/layout/plain_text_table.h"
 
+#include "lagoral/layout/screen_reader_texts.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -21,8 +23,15 @@ constexpr std::size_t kExplanationIndent = 4;
 constexpr std::size_t kExplanationWidth = 76;
 
 // The group whose label is a prompt ("Digite as dimensões do seu Aquário :")
-// is named by its spoken heading, which says what it holds.
+// is named as screen readers name its panel, which says what it holds.
 constexpr std::string_view kPromptGroups[] = {"Label1"};
+
+std::string PanelSpokenName(std::string_view label) {
+  const std::string_view panel = FindControl(label)->parent;
+  for (const ScreenReaderText& text : Form1ScreenReaderTexts())
+    if (text.control == panel) return text.name;
+  return std::string(LabelWords(FindControl(label)->text));
+}
 
 // Display width of UTF-8 text: one column per character.
 std::size_t Columns(std::string_view text) {
@@ -141,7 +150,7 @@ std::string GroupHeading(const ResultWords& words) {
   if (!words.section.empty()) heading.append(ShownWords(words.section)).append(" › ");
   if (std::find(std::begin(kPromptGroups), std::end(kPromptGroups), words.group) !=
       std::end(kPromptGroups))
-    return heading.append(words.spokenDescription);
+    return heading.append(PanelSpokenName(words.group));
   return heading.append(ShownWords(words.group));
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // What names the page and the installed app, and the policy it runs under.
 
+#include <string>
 #include <string_view>
+
+#include "lagoral/layout/form1_properties.h"
+#include "lagoral/layout/palette.h"
 
 namespace lagoral::web {
 
@@ -11,7 +15,9 @@ inline constexpr std::string_view kApplicationTitle = "Lagoral";
 
 // The window's face colour: the browser's bar and the installed app's frame
 // match the window.
-inline constexpr std::string_view kThemeColour = "#d4d0c8";
+inline std::string ThemeColour() {
+  return layout::HexColour(layout::PaletteColourOf(layout::kForm1.colour)->value);
+}
 
 // Only the site's own files; no inline script or style; WebAssembly needs
 // its own permission. A host sends the same as a header, where it can add

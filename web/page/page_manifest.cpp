@@ -16,8 +16,8 @@ std::string Manifest(const std::vector<Screenshot>& screenshots) {
       << "  \"description\": \"Calculadora para aquários de água doce\",\n"
       << "  \"lang\": \"pt-BR\",\n  \"dir\": \"ltr\",\n  \"start_url\": \"./\",\n"
       << "  \"scope\": \"./\",\n  \"display\": \"standalone\",\n"
-      << "  \"background_color\": " << JsonString(kThemeColour) << ",\n"
-      << "  \"theme_color\": " << JsonString(kThemeColour) << ",\n"
+      << "  \"background_color\": " << JsonString(ThemeColour()) << ",\n"
+      << "  \"theme_color\": " << JsonString(ThemeColour()) << ",\n"
       << "  \"icons\": [\n";
   for (int size : {32, 48, 128, 192, 256, 512}) {
     out << "    {\"src\": \"lagoral-icon-" << size << ".png\", \"sizes\": \"" << size << "x" << size

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "html_text.h"
+#include "lagoral/layout/error_box.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/result_boxes.h"
 #include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
+#include "lagoral/layout/screen_reader_notices.h"
+#include "lagoral/layout/tab_chain.h"
 #include "page_identity.h"
 #include "reading_media.h"
 
@@ -23,30 +26,30 @@ using layout::FindControl;
 using layout::kForm1;
 using layout::kForm1Controls;
 
-// The boxes "Calcular" reads: length, width and height.
-constexpr std::string_view kDimensionBoxes[] = {"edt1", "edt2", "edt3"};
-// Checked by name: a sanitizer build cannot compare pointers while compiling.
-static_assert([] {
-  for (std::string_view name : kDimensionBoxes) {
-    bool found = false;
-    for (const ControlRow& row : kForm1Controls)
-      found = found || (row.name == name && row.kind == ControlKind::Edit);
-    if (!found) return false;
-  }
-  return true;
-}());
-
 std::string Joined(const std::vector<std::string_view>& names) {
   std::string out;
   for (std::string_view name : names) out += (out.empty() ? "" : " ") + std::string(name);
   return out;
 }
 
-// The boxes "Limpar" empties, in its order (layout::BoxesLimparEmpties).
-std::vector<std::string_view> LimparBoxes() {
-  std::vector<std::string_view> boxes;
-  for (const ControlRow* box : layout::BoxesLimparEmpties()) boxes.push_back(box->name);
-  return boxes;
+template <typename Rows>
+std::vector<std::string_view> Names(const Rows& rows) {
+  std::vector<std::string_view> names;
+  for (const ControlRow* row : rows) names.push_back(row->name);
+  return names;
+}
+
+// Where Tab goes round the window's chain, by the stop it leaves: the page's
+// own Tab would go on into the browser.
+std::string TabWrapAttributes(std::string_view name) {
+  static const std::vector<const ControlRow*> chain =
+      layout::TabChain(layout::kForm1Controls, kForm1.name);
+  std::string out;
+  for (const layout::TabWrap& wrap : layout::TabWraps(chain))
+    if (wrap.from && wrap.from->name == name)
+      out += std::string(wrap.backwards ? " data-tab-previous=\"" : " data-tab-next=\"") +
+             std::string(wrap.to->name) + "\"";
+  return out;
 }
 
 std::string_view CommandName(layout::Command command) {
@@ -124,7 +127,7 @@ std::string PageMarkup::page(bool withScript) const {
          "\">\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   out += "<meta name=\"color-scheme\" content=\"only light\">\n";
-  out += "<meta name=\"theme-color\" content=\"" + std::string(kThemeColour) + "\">\n";
+  out += "<meta name=\"theme-color\" content=\"" + ThemeColour() + "\">\n";
   out += "<title>" + Escaped(kForm1.caption) + "</title>\n";
   out +=
       "<link rel=\"preload\" href=\"window-font.woff\" as=\"font\" type=\"font/woff\" "
@@ -158,11 +161,15 @@ std::string PageMarkup::page(bool withScript) const {
 // Its own children first (the hidden first stop), then its panels in
 // reading order.
 void PageMarkup::form(std::string& out) const {
+  const ControlRow& focused = layout::BoxLimparFocuses();
   out += "<main id=\"" + std::string(kForm1.name) + "\" aria-label=\"" +
          Escaped(kApplicationTitle) + "\" aria-description=\"" +
          Escaped(Simplified(kForm1.caption)) + "\" data-inputs=\"" +
-         Joined({std::begin(kDimensionBoxes), std::end(kDimensionBoxes)}) + "\" data-limpar=\"" +
-         Joined(LimparBoxes()) + "\">\n";
+         Joined(Names(layout::BoxesCalcularReads())) + "\" data-limpar=\"" +
+         Joined(Names(layout::BoxesLimparEmpties())) + "\" data-limpar-focus=\"" +
+         std::string(focused.name) + "\" data-focus-needs=\"" +
+         Joined(Names(layout::FocusNeeds(focused))) + "\" data-cannot-focus=\"" +
+         Escaped(layout::kCannotFocusMessage) + "\">\n";
   std::vector<const ControlRow*> own;
   for (const ControlRow& row : kForm1Controls)
     if (row.parent == kForm1.name && row.kind != ControlKind::Panel) own.push_back(&row);
@@ -181,7 +188,13 @@ void PageMarkup::form(std::string& out) const {
   }
   // Standing at its place in its panel on the window (layout.css).
   for (const ControlRow* picture : order.pictures) control(out, *picture);
-  out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\"></div>\n";
+  // What screen readers are told after each command, as the windows tell it.
+  const layout::FigureNotice calculated = layout::CalculatedNotice();
+  out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\" data-calculated-box=\"" +
+         std::string(calculated.box) + "\" data-calculated-before=\"" + Escaped(calculated.before) +
+         "\" data-calculated-after=\"" + Escaped(calculated.after) + "\" data-cleared=\"" +
+         Escaped(layout::kClearedNotice) + "\" data-stopped=\"" + Escaped(layout::kStoppedNotice) +
+         "\"></div>\n";
   out += "</main>\n";
 }
 
@@ -288,11 +301,11 @@ void PageMarkup::control(std::string& out, const ControlRow& row, std::string_vi
       out += "   <input id=\"" + id +
              "\" class=\"c e\" type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
              "autocapitalize=\"off\" spellcheck=\"false\"" +
-             spokenAttributes(row.name) + ">\n";
+             spokenAttributes(row.name) + TabWrapAttributes(row.name) + ">\n";
       break;
     case ControlKind::Button:
       out += "  <button id=\"" + id + "\" class=\"c btn\" type=\"button\"" +
-             spokenAttributes(row.name);
+             spokenAttributes(row.name) + TabWrapAttributes(row.name);
       // The window's first tab stop holds the focus when the window opens.
       if (row.parent == kForm1.name && row.tabOrder == 0) out += " autofocus";
       if (row.command != layout::Command::None)
@@ -347,7 +360,9 @@ void PageMarkup::errorBox(std::string& out) {
       Escaped(kApplicationTitle) +
       "</div>\n"
       " <div class=\"message\"><img src=\"stop.svg\" alt=\"\" width=\"32\" height=\"32\">"
-      "<p id=\"ErrorBoxText\"></p></div>\n"
+      "<p id=\"ErrorBoxText\" data-ending=\"" +
+      Escaped(layout::kErrorBoxEnding) +
+      "\"></p></div>\n"
       " <div class=\"answers\"><button id=\"ErrorBoxOK\" class=\"btn\" type=\"button\" "
       "autofocus>OK</button></div>\n"
       "</dialog>\n";

@@ -5,6 +5,7 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/palette.h"
 #include "lagoral/layout/reading_order.h"
 
 namespace lagoral::web {
@@ -15,24 +16,11 @@ using layout::ControlKind;
 using layout::ControlRow;
 using layout::kForm1;
 
-// The CSS custom property holding a colour of the layout (lagoral.css gives
-// the values).
+// The CSS custom property holding a colour of the layout (the palette's
+// values are written at the top of layout.css).
 std::string CssColour(Colour colour) {
-  switch (colour) {
-    case Colour::clDefault: return "transparent";
-    case Colour::clBtnFace: return "var(--clBtnFace)";
-    case Colour::clWindowText: return "var(--clWindowText)";
-    case Colour::clHighlightText: return "var(--clHighlightText)";
-    case Colour::cl3DLight: return "var(--cl3DLight)";
-    case Colour::clInfoBk: return "var(--clInfoBk)";
-    case Colour::clAqua: return "var(--clAqua)";
-    case Colour::clYellow: return "var(--clYellow)";
-    case Colour::clNavy: return "var(--clNavy)";
-    case Colour::clOlive: return "var(--clOlive)";
-    case Colour::clBlack: return "var(--clBlack)";
-    case Colour::clWhite: return "var(--clWhite)";
-  }
-  return "transparent";
+  const layout::PaletteColour* c = layout::PaletteColourOf(colour);
+  return c ? "var(--" + std::string(c->name) + ")" : "transparent";
 }
 
 }  // namespace
@@ -41,6 +29,11 @@ std::string LayoutStyles(const std::map<std::string_view, PictureSize>& pictures
                          const Advances& advances) {
   std::ostringstream out;
   out << "/* Written by lagoral-generate-page from the window's layout table. */\n";
+  // The window's one palette, by its classic names.
+  out << ":root{";
+  for (const layout::PaletteColour& c : layout::kPalette)
+    out << "--" << c.name << ":" << layout::HexColour(c.value) << ";";
+  out << "}\n";
   out << "#" << kForm1.name << "{background:" << CssColour(kForm1.colour) << "}\n";
   // Windowed siblings stack in creation order, above the labels and pictures.
   std::map<std::string_view, int> rank, count;

@@ -114,5 +114,15 @@ describe('errors and "Limpar"', () => {
     await page.click('#btnlimpar');
     assert.equal(await notice(), 'Caixas esvaziadas. Digite o comprimento do aquário.');
     assert.equal(await page.$eval('#ScreenReaderNotice', (e) => e.getAttribute('role')), 'status');
+    // A failed run: told once its error box is closed, as the windows tell it.
+    await calculate(page, '60', 'abc', '40');
+    await page.waitForSelector('#ErrorBox[open]');
+    assert.equal(await page.$eval('#ScreenReaderNotice', (e) => e.textContent), '');
+    await page.keyboard.press('Escape');
+    assert.equal(await notice(),
+      'Cálculo interrompido pelo erro. As caixas que ele não alcançou mantêm os valores anteriores.');
+    // Chromium's accessibility tree has the notice as a live status.
+    const tree = await page.accessibility.snapshot({ root: await page.$('#ScreenReaderNotice'), interestingOnly: false });
+    assert.equal(tree.role, 'status');
   });
 });

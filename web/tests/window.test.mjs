@@ -172,9 +172,9 @@ test('screen readers get the desktop window\'s names', async () => {
     ['#Button1', 'button', 'Pressione Tab para digitar o comprimento do aquário',
       'Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma caixa à outra com Tab, e pressione Calcular.'],
     ['#edt1', 'textbox', 'Comprimento do aquário, centímetros', 'Digite o comprimento interno do aquário em centímetros.'],
-    ['#edtresul17', 'textbox', 'Volume real, litros', 'Dimensões, volume e superfície do aquário'],
+    ['#edtresul17', 'textbox', 'Volume Real, litros', ''],
     ['#btncalc', 'button', 'Calcular', ''],
-    ['#Panel7', 'group', 'Iluminação fluorescente para plantas naturais', 'Para aquários com menos de 60 centímetros de altura.'],
+    ['#Panel7', 'group', 'Iluminação Fluorescente para Plantas Naturais', 'Para aquários com menos de 60 centímetros de altura.'],
     ['#Image2 > img', 'image', 'Cabeça de tartaruga', 'Tartaruga de água doce de pele verde com listras amarelas'],
   ];
   for (const [selector, ...want] of expected) assert.deepEqual(await spoken(selector), want, selector);
