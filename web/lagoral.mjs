@@ -71,11 +71,21 @@ const resultBox = (name) => {
 };
 
 // The address carries the tank as typed (no new history entry for it), so
-// that a reload, a bookmark or a friend's link brings it back.
+// that a reload, a bookmark or a friend's link brings it back. Written once
+// the figures are painted: the browser takes longer over a new address than
+// over the whole calculation. Only the last of several waiting counts.
+let addressWaiting = false;
+let addressTexts = null;
 function showTankInAddress(texts) {
-  const hash = texts ? `#${tankFragment(texts)}` : '';
-  if (location.hash === hash || (!hash && !location.hash)) return;
-  history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
+  addressTexts = texts;
+  if (addressWaiting) return;
+  addressWaiting = true;
+  requestAnimationFrame(() => setTimeout(() => {
+    addressWaiting = false;
+    const hash = addressTexts ? `#${tankFragment(addressTexts)}` : '';
+    if (location.hash === hash || (!hash && !location.hash)) return;
+    history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
+  }, 0));
 }
 
 // Where the page is read: each figure's rule, and sharing the figures.

@@ -48,6 +48,7 @@ describe('the address follows the tank', () => {
     await typeInto(page, 'edt2', ' 30');
     await typeInto(page, 'edt3', '40');
     await page.click('#btncalc');
+    await page.waitForFunction(() => location.hash !== '');
     assert.equal(new URL(page.url()).hash, '#60,5x%2030x40');
     assert.equal(await page.evaluate(() => history.length), entries);
     await page.reload();
@@ -56,7 +57,8 @@ describe('the address follows the tank', () => {
     assert.equal(await page.$eval('#edtresul1', (e) => e.value), '72,6');
     // "Limpar" takes the tank out of the address too.
     await page.click('#btnlimpar');
-    assert.equal(new URL(page.url()).hash, '');
+    await page.waitForFunction(() => location.hash === '');
+    assert.equal(new URL(page.url()).href, `${site.origin}/`);
     await page.close();
   });
 
