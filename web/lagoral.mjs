@@ -64,12 +64,6 @@ errorBox.addEventListener('close', () => {
 const inputs = form.dataset.inputs.split(' ').map(box);
 const emptiedByLimpar = form.dataset.limpar.split(' ').map(box);
 
-const resultBoxes = new Map();
-const resultBox = (name) => {
-  if (!resultBoxes.has(name)) resultBoxes.set(name, box(name));
-  return resultBoxes.get(name);
-};
-
 // The address carries the tank as typed (no new history entry for it), so
 // that a reload, a bookmark or a friend's link brings it back. Written once
 // the figures are painted: the browser takes longer over a new address than
@@ -83,7 +77,7 @@ function showTankInAddress(texts) {
   requestAnimationFrame(() => setTimeout(() => {
     addressWaiting = false;
     const hash = addressTexts ? `#${tankFragment(addressTexts)}` : '';
-    if (location.hash === hash || (!hash && !location.hash)) return;
+    if (location.hash === hash) return;
     history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
   }, 0));
 }
@@ -100,7 +94,7 @@ function btncalcClick(core) {
   showTankInAddress(texts);
   const written = [];
   const error = core.calculate(texts[0], texts[1], texts[2], (name, text) => {
-    const result = resultBox(name);
+    const result = box(name);
     // A box that already shows exactly this text is left untouched.
     if (result.value !== text) result.value = text;
     written.push(result);
@@ -138,8 +132,6 @@ function btnlimparClick() {
 
 // --- the keyboard ----------------------------------------------------------
 
-// The tab stops in the window's order (the markup's): Tab after the last
-// returns to the first, Shift+Tab before the first goes to the last.
 // Tab goes round as on the window: from the window's last stop to its first
 // (data-tab-next) and back (data-tab-previous), which the page carries as
 // data. Where the reading layout adds stops of its own after the last

@@ -129,16 +129,11 @@ void AppendResultBoxes(std::vector<ScreenReaderText>& texts) {
 // units the table's notes give (Label88, Label43).
 void AppendGlassTableCells(std::vector<ScreenReaderText>& texts) {
   const GlassTable& table = kGlassTable;
-  const std::string_view lengthWord = FindControl(table.lengthAxis)->text;
-  const std::string_view heightWord = FindControl(table.heightAxis)->text;
-  const std::string centimetres = SpokenWords("cm"), millimetres = SpokenWords("mm");
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
-      std::string name(lengthWord);
-      name += ' ' + std::to_string(table.columns[c].lengthCm) + ' ' + centimetres + ", ";
-      name += heightWord;
-      name += ' ' + std::to_string(table.rows[r].heightCm) + ' ' + centimetres + ": ";
-      name += std::to_string(table.thicknessMm[r][c]) + ' ' + millimetres;
+      std::string name = GlassTableCellWords(table.columns[c].heading) + ", " +
+                         GlassTableCellWords(table.rows[r].heading) + ": " +
+                         GlassTableCellWords(table.cells[r][c]);
       texts.push_back({table.cells[r][c],
                        std::move(name),
                        "",
@@ -192,6 +187,23 @@ void LeaveOutRepeatedGroupNames(std::vector<ScreenReaderText>& texts) {
 
 bool RepeatsGroupName(std::string_view description, std::string_view groupName) {
   return !description.empty() && LowerCase(description) == LowerCase(groupName);
+}
+
+std::string GlassTableCellWords(std::string_view label) {
+  const GlassTable& table = kGlassTable;
+  const auto heading = [](std::string_view axis, int cm) {
+    return std::string(FindControl(axis)->text) + ' ' + std::to_string(cm) + ' ' +
+           SpokenWords("cm");
+  };
+  for (const GlassTableColumn& column : table.columns)
+    if (column.heading == label) return heading(table.lengthAxis, column.lengthCm);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    if (table.rows[r].heading == label) return heading(table.heightAxis, table.rows[r].heightCm);
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+      if (table.cells[r][c] == label)
+        return std::to_string(table.thicknessMm[r][c]) + ' ' + SpokenWords("mm");
+  }
+  return "";
 }
 
 std::vector<ScreenReaderText> Form1ScreenReaderTexts() {

@@ -71,36 +71,10 @@ std::string Simplified(std::string_view text) {
   return out;
 }
 
-// The words of a glass-table label inside the table, where its row and
-// column headers already say the length and the height.
-std::string GlassTableWords(std::string_view name) {
-  const layout::GlassTable& table = layout::kGlassTable;
-  const std::string_view lengthWord = FindControl(table.lengthAxis)->text;
-  const std::string_view heightWord = FindControl(table.heightAxis)->text;
-  for (const layout::GlassTableColumn& column : table.columns)
-    if (column.heading == name)
-      return std::string(lengthWord) + " " + std::to_string(column.lengthCm) + " centímetros";
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    if (table.rows[r].heading == name)
-      return std::string(heightWord) + " " + std::to_string(table.rows[r].heightCm) +
-             " centímetros";
-    for (std::size_t c = 0; c < table.columns.size(); ++c)
-      if (table.cells[r][c] == name) return std::to_string(table.thicknessMm[r][c]) + " milímetros";
-  }
-  return std::string(layout::LabelWords(FindControl(name)->text));
-}
-
+// A label of the glass table's own structure: its heights' axis, a heading
+// or a thickness.
 bool InGlassTable(std::string_view name) {
-  const layout::GlassTable& table = layout::kGlassTable;
-  if (name == table.heightAxis) return true;
-  for (const layout::GlassTableColumn& column : table.columns)
-    if (column.heading == name) return true;
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    if (table.rows[r].heading == name) return true;
-    for (std::string_view cell : table.cells[r])
-      if (cell == name) return true;
-  }
-  return false;
+  return name == layout::kGlassTable.heightAxis || !layout::GlassTableCellWords(name).empty();
 }
 
 }  // namespace
@@ -291,9 +265,12 @@ void PageMarkup::control(std::string& out, const ControlRow& row, std::string_vi
     case ControlKind::Panel: break;  // panels are written in reading order by form()
     case ControlKind::Label: {
       const layout::ScreenReaderText* text = spoken(row.name);
-      const std::string words = !role.empty() ? GlassTableWords(row.name)
-                                : text        ? text->name
-                                              : std::string(layout::LabelWords(row.text));
+      // In the table a heading or a thickness says only its own words; the
+      // table's structure tells the rest.
+      const std::string words = !role.empty() && row.name != layout::kGlassTable.heightAxis
+                                    ? layout::GlassTableCellWords(row.name)
+                                : text ? text->name
+                                       : std::string(layout::LabelWords(row.text));
       label(out, row, classes, role, words);
       break;
     }

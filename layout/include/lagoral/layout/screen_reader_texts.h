@@ -27,6 +27,13 @@ struct ScreenReaderText {
 // with no description that repeats its group's name (RepeatsGroupName).
 std::vector<ScreenReaderText> Form1ScreenReaderTexts();
 
+// What a label of the glass table says where the table's own structure tells
+// its length and height (a front end with table semantics, the web page): a
+// column heading "Comprimento 50 centímetros", a row heading "Altura 30
+// centímetros", a thickness "6 milímetros"; "" for any other label. Without
+// table semantics a thickness says all three (Form1ScreenReaderTexts).
+std::string GlassTableCellWords(std::string_view label);
+
 // Screen readers say the name of a group (a panel) on entering it, just
 // before the name of the control entered: a control's description that only
 // repeats it, letter case aside, is left out.
