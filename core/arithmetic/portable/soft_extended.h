@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "lagoral/extended_bits.h"
+#include "wide_integer.h"
 
 namespace lagoral::soft {
 
@@ -31,8 +32,6 @@ Result DivideInFull(ExtendedBits a, ExtendedBits b);
 std::int64_t RoundToWholeInFull(ExtendedBits a);
 
 namespace in_line {
-
-using Wide = unsigned __int128;
 
 inline bool Normal(ExtendedBits x) {
   return x.BiasedExponent() - 1u < 0x7FFEu && (x.significand >> 63) != 0;
@@ -60,15 +59,17 @@ inline bool RoundNormal(bool negative, int biased, std::uint64_t hi, std::uint64
 inline Result Multiply(ExtendedBits a, ExtendedBits b) {
   using namespace in_line;
   if (Normal(a) && Normal(b)) [[likely]] {
-    Wide p = Wide{a.significand} * b.significand;
+    const wide::Halves p = wide::Multiply(a.significand, b.significand);  // 2^126 to below 2^128
     int biased = static_cast<int>(a.BiasedExponent() + b.BiasedExponent()) - kExtendedBias;
-    if (p >> 127)
+    std::uint64_t high = p.high, low = p.low;
+    if (high >> 63) {
       ++biased;
-    else
-      p <<= 1;
+    } else {
+      high = (high << 1) | (low >> 63);
+      low <<= 1;
+    }
     Result r{{}, Fault::kNone};
-    if (RoundNormal(a.Negative() != b.Negative(), biased, static_cast<std::uint64_t>(p >> 64),
-                    static_cast<std::uint64_t>(p), false, r.value)) [[likely]]
+    if (RoundNormal(a.Negative() != b.Negative(), biased, high, low, false, r.value)) [[likely]]
       return r;
   }
   return MultiplyInFull(a, b);
@@ -78,24 +79,29 @@ inline Result Multiply(ExtendedBits a, ExtendedBits b) {
 inline Result Divide(ExtendedBits a, ExtendedBits b) {
   using namespace in_line;
   if (Normal(a) && Normal(b)) [[likely]] {
-    const Wide dividend = Wide{a.significand} << 64;
-    Wide q = dividend / b.significand;
-    Wide rest = dividend % b.significand;
+    const std::uint64_t x = a.significand, y = b.significand;
     int biased =
         static_cast<int>(a.BiasedExponent()) - static_cast<int>(b.BiasedExponent()) + kExtendedBias;
-    if (a.significand < b.significand) {  // one quotient bit short
-      rest <<= 1;
-      q <<= 1;
-      if (rest >= b.significand) {
-        rest -= b.significand;
-        q |= 1;
-      }
+    // 65 quotient bits: the significand and the bit to round on.
+    std::uint64_t significand, roundBit, rest;
+    if (x >= y) {  // the first bit is 1 (x < 2y), the other 64 come from x - y
+      const wide::QuotientAndRemainder q = wide::DivideByNormalised(x - y, 0, y);
+      significand = (std::uint64_t{1} << 63) | (q.quotient >> 1);
+      roundBit = q.quotient & 1;
+      rest = q.remainder;
+    } else {  // 64 bits from x, then one more
+      const wide::QuotientAndRemainder q = wide::DivideByNormalised(x, 0, y);
+      significand = q.quotient;
+      // Twice the remainder, whose 65th bit would be lost: it is below 2y.
+      const bool carried = (q.remainder >> 63) != 0;
+      rest = q.remainder << 1;
+      roundBit = carried || rest >= y;
+      if (roundBit) rest -= y;
       --biased;
     }
-    // q has 65 bits: the significand and the bit to round on.
     Result r{{}, Fault::kNone};
-    if (RoundNormal(a.Negative() != b.Negative(), biased, static_cast<std::uint64_t>(q >> 1),
-                    static_cast<std::uint64_t>(q & 1) << 63, rest != 0, r.value)) [[likely]]
+    if (RoundNormal(a.Negative() != b.Negative(), biased, significand, roundBit << 63, rest != 0,
+                    r.value)) [[likely]]
       return r;
   }
   return DivideInFull(a, b);

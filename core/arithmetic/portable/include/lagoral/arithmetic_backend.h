@@ -15,24 +15,24 @@ namespace portable {
 [[noreturn]] void Raise(soft::Fault fault);
 }  // namespace portable
 
-inline Extended Mul(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended Mul(Extended a, Extended b) {
   const soft::Result r = soft::Multiply(a.Bits(), b.Bits());
   if (r.fault != soft::Fault::kNone) [[unlikely]]
     portable::Raise(r.fault);
   return Extended(r.value);
 }
 
-inline Extended Div(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended Div(Extended a, Extended b) {
   const soft::Result r = soft::Divide(a.Bits(), b.Bits());
   if (r.fault != soft::Fault::kNone) [[unlikely]]
     portable::Raise(r.fault);
   return Extended(r.value);
 }
 
-inline Extended silent::Mul(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended silent::Mul(Extended a, Extended b) {
   return Extended(soft::Multiply(a.Bits(), b.Bits()).value);
 }
-inline Extended silent::Div(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended silent::Div(Extended a, Extended b) {
   return Extended(soft::Divide(a.Bits(), b.Bits()).value);
 }
 
