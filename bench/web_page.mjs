@@ -14,9 +14,12 @@
 // - navigation to ready for "Calcular": the page's mark lagoral-ready (the
 //   core loaded, the commands bound);
 // - "Calcular" to the 28 boxes painted: from the click's time stamp to the
-//   end of the frame that shows them;
+//   end of the frame that shows them; and of it, the time spent working
+//   (without the wait for the display's next frame, which a click meets
+//   anywhere from 0 to 16.7 ms before it) and the page's own handler;
 // - one calculation (80,5 x 35,2 x 45,7, the 28 texts) in WebAssembly in
-//   the page, against the native run;
+//   the page, timed by a module of the page's origin (page_calculation.mjs),
+//   against the native run;
 // - everything the page loads, raw and gzipped (gzip -9).
 // Goals, in both layouts (the window at 693 x 560 with a mouse, the reading
 // layout on a 390 x 844 touch phone): painted no later than the floor, ready
@@ -45,11 +48,13 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
   '.bmp': 'image/bmp',
 };
+// The bench's own module is served beside the page, from the same origin.
+const benchFiles = { '/page_calculation.mjs': path.join(sourceDir, 'bench/page_calculation.mjs') };
 const server = http.createServer((request, response) => {
   let file = new URL(request.url, 'http://localhost').pathname;
   if (file.endsWith('/')) file += 'index.html';
   try {
-    const body = readFileSync(path.join(siteDir, path.normalize(file)));
+    const body = readFileSync(benchFiles[file] ?? path.join(siteDir, path.normalize(file)));
     response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
     response.end(body);
   } catch {
@@ -99,16 +104,28 @@ async function visit(file, layout) {
     await page.type('#edt1', '80,5');
     await page.type('#edt2', '35,2');
     await page.type('#edt3', '45,7');
-    // A listener added after the page's own runs after "Calcular" has written
-    // the boxes; the frame after it has painted them.
+    // A listener on the window, for the capturing phase, runs before the
+    // page's own: its frame callback, and the timer that callback sets, come
+    // before the page's (which writes the address once the frame is
+    // painted). The timer runs once the frame that shows the boxes is done.
     calcular = await page.evaluate(() => new Promise((resolve) => {
-      document.getElementById('btncalc').addEventListener('click', (event) => {
-        requestAnimationFrame(() => setTimeout(() => resolve({
-          toPaint: performance.now() - event.timeStamp,
-          boxes: [...document.querySelectorAll('input[id^=edtresul]')].filter((e) => e.value).length,
-        }), 0));
-      }, { once: true });
-      document.getElementById('btncalc').click();
+      const button = document.getElementById('btncalc');
+      let handled = 0;
+      window.addEventListener('click', (event) => {
+        requestAnimationFrame((frameStart) => setTimeout(() => {
+          const painted = performance.now();
+          resolve({
+            toPaint: painted - event.timeStamp,
+            // The part of it spent waiting for the display's next frame.
+            waiting: Math.max(0, frameStart - handled),
+            handler: handled - event.timeStamp,
+            boxes: [...document.querySelectorAll('input[id^=edtresul]')].filter((e) => e.value).length,
+          });
+        }, 0));
+      }, { capture: true, once: true });
+      // After the page's listener: the end of its work.
+      button.addEventListener('click', () => { handled = performance.now(); }, { once: true });
+      button.click();
     }));
   }
   await context.close();
@@ -119,7 +136,7 @@ const figures = {};
 let loaded = [];
 await visit('index.html', 'window');  // the first start of the browser is no one's
 for (const layout of Object.keys(kLayouts)) {
-  const page = { painted: [], ready: [], readyAfterPaint: [], calcular: [] };
+  const page = { painted: [], ready: [], readyAfterPaint: [], calcular: [], handler: [], working: [] };
   const floor = { painted: [] };
   for (let i = 0; i < rounds; i++) {
     const f = await visit('floor.html', layout);
@@ -130,29 +147,22 @@ for (const layout of Object.keys(kLayouts)) {
     page.readyAfterPaint.push(p.ready - p.painted);
     if (p.calcular.boxes !== 28) throw new Error(`${p.calcular.boxes} boxes written`);
     page.calcular.push(p.calcular.toPaint);
+    page.handler.push(p.calcular.handler);
+    page.working.push(p.calcular.toPaint - p.calcular.waiting);
     loaded = [...new Set([...loaded, ...p.loaded])];
   }
   figures[layout] = { page, floor };
 }
-// One calculation in WebAssembly: the page's own core, many runs timed together.
+// One calculation in WebAssembly: the page's own core, many runs timed
+// together by a module of the page's origin.
 const wasmRun = await (async () => {
   const context = await browser.createBrowserContext();
   const tab = await context.newPage();
   await tab.goto(`${origin}/`);
   await tab.waitForSelector('html[data-ready]');
-  const microseconds = await tab.evaluate(async () => {
-    const { loadCore } = await import('./lagoral_core.mjs');
-    const core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', location.href) });
-    core.setDecimalMarkFromSeparator(',');
-    const runs = 5000;
-    const times = [];
-    for (let round = 0; round < 7; round++) {
-      const start = performance.now();
-      for (let i = 0; i < runs; i++) core.calculate('80,5', '35,2', '45,7', () => {});
-      times.push(((performance.now() - start) * 1000) / runs);
-    }
-    return times;
-  });
+  await tab.addScriptTag({ url: `${origin}/page_calculation.mjs`, type: 'module' });
+  await tab.waitForFunction(() => window.lagoralCalculationBench, { timeout: 120000 });
+  const microseconds = await tab.evaluate(() => window.lagoralCalculationBench);
   await context.close();
   return microseconds;
 })();
@@ -185,6 +195,8 @@ for (const [layout, { page, floor }] of Object.entries(figures)) {
   console.log(`ready after the floor's paint:    median ${(median(page.ready) - median(floor.painted)).toFixed(1)} ms`);
   console.log(`ready after its own paint:        ${figure(page.readyAfterPaint)}`);
   console.log(`"Calcular" to 28 boxes painted:   ${figure(page.calcular)}`);
+  console.log(`  of which working (not waiting): ${figure(page.working)}`);
+  console.log(`  of which the page's handler:    ${figure(page.handler)}`);
 }
 console.log(`one calculation, WebAssembly in Chromium: median ${median(wasmRun).toFixed(2)} us, min ${Math.min(...wasmRun).toFixed(2)} us`);
 if (nativeRun !== null) {

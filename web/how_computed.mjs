@@ -31,6 +31,7 @@ export function showHowComputed(form) {
     }
   };
   const forget = () => {
+    if (!written) return;  // nothing shown: the markup starts with the numbers hidden
     written = false;
     for (const row of rows.values()) {
       row.querySelector('.steps').hidden = true;

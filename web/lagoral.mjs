@@ -88,20 +88,29 @@ const sharing = shareFigures({
   button: box('btncompartilhar'), notice: box('CompartilharAviso'), tankOf: howComputed.tank,
 });
 
+// Each box shows the beginning of its figure. Only a box the keeper has
+// scrolled, or is in, can show another part: those are tracked and set back,
+// so that "Calcular" never makes the browser lay the page out before its frame.
+const scrolledBoxes = new Set();
+form.addEventListener('scroll', (event) => {
+  const target = event.target;
+  if (!(target instanceof HTMLInputElement)) return;
+  if (target.scrollLeft !== 0) scrolledBoxes.add(target);
+  else scrolledBoxes.delete(target);
+}, true);
+
 function btncalcClick(core) {
   notify('');
   const texts = inputs.map((input) => input.value);
   showTankInAddress(texts);
-  const written = [];
+  const rewound = [];
   const error = core.calculate(texts[0], texts[1], texts[2], (name, text) => {
     const result = box(name);
     // A box that already shows exactly this text is left untouched.
     if (result.value !== text) result.value = text;
-    written.push(result);
+    if (scrolledBoxes.has(result) || result === document.activeElement) rewound.push(result);
   });
-  // Each box shows the beginning of its figure: read after all are written,
-  // so that the page is laid out once, not once a box.
-  for (const result of written) if (result.scrollLeft !== 0) result.scrollLeft = 0;
+  for (const result of rewound) result.scrollLeft = 0;
   if (error) {
     howComputed.cleared();
     sharing.enable(false);
@@ -197,6 +206,12 @@ window.addEventListener('languagechange', () => {
 if (calcularWaiting) btncalcClick(core);
 document.documentElement.dataset.ready = '';
 performance.mark('lagoral-ready');
+
+// The browser compiles the core's code as it first runs: one run while the
+// keeper is still typing, so that the first "Calcular" is as quick as any.
+const compileCore = () => core.calculate('1', '1', '1', () => {});
+if ('requestIdleCallback' in window) requestIdleCallback(compileCore, { timeout: 1000 });
+else setTimeout(compileCore, 0);
 
 // The whole app is kept for offline use (sw.js); nothing else is stored.
 if ('serviceWorker' in navigator && window.isSecureContext) {

@@ -32,18 +32,30 @@ function textReader(module) {
 
 // Writes texts one after the other into the core's room for them, as UTF-8
 // (at most three bytes for each UTF-16 unit); returns the size of each.
+// Typed dimensions are short and almost always ASCII: those are copied a
+// byte at a time, which costs less than a call into the encoder each.
 function textWriter(module) {
   return (...texts) => {
-    const room = texts.reduce((sum, t) => sum + 3 * t.length, 0);
+    let room = 0;
+    for (const t of texts) room += 3 * t.length;
     const start = module._lagoral_inputs(room);
     if (start === 0) throw new RangeError('lagoral core: out of memory');
     const heap = module.HEAPU8;
+    const end = start + room;
     let at = start;
-    return texts.map((t) => {
-      const { written } = utf8Encoder.encodeInto(t, heap.subarray(at, start + room));
-      at += written;
-      return written;
-    });
+    const sizes = [];
+    for (const t of texts) {
+      let i = 0;
+      for (; i < t.length; ++i) {
+        const c = t.charCodeAt(i);
+        if (c > 0x7f) break;
+        heap[at + i] = c;
+      }
+      const size = i === t.length ? i : utf8Encoder.encodeInto(t, heap.subarray(at, end)).written;
+      at += size;
+      sizes.push(size);
+    }
+    return sizes;
   };
 }
 

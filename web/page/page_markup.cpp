@@ -114,11 +114,15 @@ std::string PageMarkup::page(bool withScript) const {
   out += "<link rel=\"icon\" href=\"lagoral-icon-32.png\" sizes=\"32x32\">\n";
   out += "<link rel=\"apple-touch-icon\" href=\"lagoral-icon-192.png\">\n";
   if (withScript) {
-    // The core is fetched beside the page's script rather than after it.
+    // Every module the script imports, and the core, are fetched beside the
+    // script rather than once it is read: the page is ready a round trip
+    // sooner.
     out +=
         "<link rel=\"manifest\" href=\"lagoral.webmanifest\">\n"
         "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
         "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
+        "<link rel=\"modulepreload\" href=\"how_computed.mjs\">\n"
+        "<link rel=\"modulepreload\" href=\"share.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"tank_address.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
         "<link rel=\"preload\" href=\"lagoral_core_module.wasm\" as=\"fetch\" "

@@ -56,18 +56,25 @@ test('a long figure shows from its first digit after a shorter one', async () =>
     await typeInto(page, 'edt1', length);
     await typeInto(page, 'edt2', width);
     await typeInto(page, 'edt3', height);
-    await page.click('#btncalc');
   };
-  await calculate('60', '30', '40');
-  // The keeper reads the end of a figure, then calculates a tank whose
-  // figures are longer than their boxes.
+  const scrolledBoxes = () => page.evaluate(() => [...document.querySelectorAll('input[id^=edtresul]')]
+    .filter((e) => e.scrollLeft !== 0).map((e) => e.id));
+  await calculate('80,5', '35,2', '45,7');
+  await page.click('#btncalc');
+  // The keeper reads the end of one figure with the keyboard and scrolls
+  // another sideways without entering it; then "Calcular" is pressed where
+  // pressing does not move the focus (a screen reader's activation), so
+  // that the box read stays the focused one.
   await page.click('#edtresul5');
   await page.keyboard.press('End');
-  await calculate('80,5', '35,2', '45,7');
-  const shown = await page.evaluate(() => [...document.querySelectorAll('input[id^=edtresul]')]
-    .filter((e) => e.scrollWidth > e.clientWidth).map((e) => [e.id, e.scrollLeft]));
-  assert.ok(shown.length > 20, 'the figures are longer than their boxes');
-  assert.deepEqual(shown.filter(([, left]) => left !== 0), []);
+  await page.$eval('#edtresul6', (e) => { e.scrollLeft = e.scrollWidth; });
+  assert.deepEqual(await scrolledBoxes(), ['edtresul5', 'edtresul6']);
+  await calculate('80,25', '35,75', '45,5');
+  await page.$eval('#edtresul5', (e) => e.focus());
+  await page.keyboard.press('End');
+  await page.evaluate(() => document.getElementById('btncalc').click());
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'edtresul5');
+  assert.deepEqual(await scrolledBoxes(), []);
   await page.close();
 });
 

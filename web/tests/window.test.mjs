@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { openWindow, outputDir, renderWindow, seenOver, siteAndBrowser, tabOrder } from './support.mjs';
+import { openWindow, outputDir, renderWindow, seenOver, siteAndBrowser, siteDir, tabOrder } from './support.mjs';
 
 const session = siteAndBrowser();
 
@@ -224,4 +224,24 @@ test('the page loads only its own files, runs no inline script and keeps nothing
   assert.doesNotMatch(page_.csp, /'unsafe-inline'|'unsafe-eval'/);
   assert.deepEqual([page_.inlineScripts, page_.styleAttributes, page_.stored, page_.cookies], [0, 0, 0, '']);
   await page.close();
+});
+
+test('every module the script imports is asked for with the page, not after the script', () => {
+  // The modules reachable from the page's script, as the browser finds them
+  // by reading each one: anything not preloaded costs a round trip first.
+  const imported = new Set();
+  const read = (file) => {
+    for (const [, name] of readFileSync(path.join(siteDir, file), 'utf8')
+      .matchAll(/(?:from|import\()\s*'\.\/([\w.-]+\.mjs)'/g)) {
+      if (!imported.has(name)) {
+        imported.add(name);
+        read(name);
+      }
+    }
+  };
+  read('lagoral.mjs');
+  const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+  const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map(([, href]) => href);
+  assert.ok(imported.size >= 5, [...imported].join(' '));
+  assert.deepEqual(preloaded.sort(), [...imported].sort());
 });
