@@ -7,12 +7,13 @@ import { loadCore } from './lagoral_core.mjs';
 
 const core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
 core.setDecimalMarkFromSeparator(',');
-const runs = 5000;
+const runs = 2000;
 const microseconds = [];
-for (let round = 0; round < 9; round++) {
+for (let round = 0; round < 41; round++) {
   const start = performance.now();
   for (let i = 0; i < runs; i++) core.calculate('80,5', '35,2', '45,7', () => {});
   microseconds.push(((performance.now() - start) * 1000) / runs);
 }
-// The first rounds run while the browser still compiles the core's code.
-window.lagoralCalculationBench = microseconds.slice(2);
+// The first rounds run while the browser still compiles the core's code
+// into its optimised form.
+window.lagoralCalculationBench = microseconds.slice(10);
