@@ -229,6 +229,16 @@ describe('every way of seeing', () => {
         assert.ok(e.edge !== 'none' && e.edge !== 'rgba(0, 0, 0, 0)' && e.edge !== e.behind, JSON.stringify(e));
       }
       await page.screenshot({ path: path.join(outputDir, `page-forced-colours-${name}.png`) });
+      if (name === 'window') {
+        // The bitmap face's bold (a heading) keeps its second stroke, in the
+        // colours another heading gets.
+        const [bold, plain] = await page.evaluate(() => ['Label1', 'Label12'].map((id) => {
+          const s = getComputedStyle(document.getElementById(id));
+          return { shadow: s.textShadow, colour: s.color, behind: s.backgroundColor };
+        }));
+        assert.notEqual(bold.shadow, 'none');
+        assert.deepEqual([bold.colour, bold.behind], [plain.colour, plain.behind]);
+      }
       await page.keyboard.press('Escape');
       // The focused box keeps a visible ring.
       await page.focus('#edt2');
