@@ -21,9 +21,19 @@ constexpr u64 kTop = u64{1} << 63;
 
 // Operands where carries run through whole halves, with random ones.
 std::vector<u64> Operands() {
-  std::vector<u64> v = {0,         1,        2,          0xFFFF'FFFF, u64{1} << 32, kTop,
-                        kTop + 1,  kMax,     kMax - 1,   kMax >> 1,   0xFFFF'FFFF'0000'0000,
-                        0x8000'0000'FFFF'FFFF, 0xC000'0000'0000'0001};
+  std::vector<u64> v = {0,
+                        1,
+                        2,
+                        0xFFFF'FFFF,
+                        u64{1} << 32,
+                        kTop,
+                        kTop + 1,
+                        kMax,
+                        kMax - 1,
+                        kMax >> 1,
+                        0xFFFF'FFFF'0000'0000,
+                        0x8000'0000'FFFF'FFFF,
+                        0xC000'0000'0000'0001};
   std::mt19937_64 random(128);
   for (int i = 0; i < 400; ++i) v.push_back(random() >> (random() % 2 ? 0 : random() % 64));
   return v;
@@ -45,8 +55,13 @@ TEST(WideInteger, ProductsOfHalvesAreTheWholeProducts) {
 }
 
 TEST(WideInteger, QuotientsByASignificandAreExact) {
-  std::vector<u64> divisors = {kTop, kTop + 1, kMax, kMax - 1, 0x8000'0000'FFFF'FFFF,
-                               0xFFFF'FFFF'0000'0000, 0x8000'0001'0000'0000};
+  std::vector<u64> divisors = {kTop,
+                               kTop + 1,
+                               kMax,
+                               kMax - 1,
+                               0x8000'0000'FFFF'FFFF,
+                               0xFFFF'FFFF'0000'0000,
+                               0x8000'0001'0000'0000};
   std::mt19937_64 random(64);
   for (int i = 0; i < 300; ++i) divisors.push_back(random() | kTop);
   const std::vector<u64> operands = Operands();
