@@ -99,7 +99,18 @@ form.addEventListener('scroll', (event) => {
   else scrolledBoxes.delete(target);
 }, true);
 
+// The browser's number format takes tens of milliseconds to start (it loads
+// its language's data), longer than the rest of the page's start: the mark
+// is read once the page is ready and idle, or by a "Calcular" that comes
+// first.
+let decimalMarkRead = false;
+function readDecimalMark(core) {
+  core.setDecimalMarkFromSeparator(browserSeparator());
+  decimalMarkRead = true;
+}
+
 function btncalcClick(core) {
+  if (!decimalMarkRead) readDecimalMark(core);
   notify('');
   const texts = inputs.map((input) => input.value);
   showTankInAddress(texts);
@@ -198,20 +209,23 @@ calculateTankOfAddress();
 window.addEventListener('hashchange', calculateTankOfAddress);
 
 core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
-core.setDecimalMarkFromSeparator(browserSeparator());
 // A change of the browser's language stands for the desktop's settings notice.
-window.addEventListener('languagechange', () => {
-  core.setDecimalMarkFromSeparator(browserSeparator());
-});
+window.addEventListener('languagechange', () => readDecimalMark(core));
 if (calcularWaiting) btncalcClick(core);
 document.documentElement.dataset.ready = '';
 performance.mark('lagoral-ready');
 
-// The browser compiles the core's code as it first runs: one run while the
-// keeper is still typing, so that the first "Calcular" is as quick as any.
-const compileCore = () => core.calculate('1', '1', '1', () => {});
-if ('requestIdleCallback' in window) requestIdleCallback(compileCore, { timeout: 1000 });
-else setTimeout(compileCore, 0);
+// While the keeper is still typing: the decimal mark, then one run of the
+// core, whose code the browser compiles as it first runs, so that the first
+// "Calcular" is as quick as any.
+const whenIdle = (work) => {
+  if ('requestIdleCallback' in window) requestIdleCallback(work, { timeout: 1000 });
+  else setTimeout(work, 0);
+};
+whenIdle(() => {
+  if (!decimalMarkRead) readDecimalMark(core);
+  whenIdle(() => core.calculate('1', '1', '1', () => {}));
+});
 
 // The whole app is kept for offline use (sw.js); nothing else is stored.
 if ('serviceWorker' in navigator && window.isSecureContext) {

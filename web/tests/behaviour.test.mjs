@@ -97,12 +97,13 @@ test('"Calcular" pressed before the core is ready runs once it is', async () => 
   // The page's script has bound the commands; the core is still held.
   await page.waitForFunction(() => performance.getEntriesByName('lagoral-commands').length);
   await page.evaluate(() => {
-    for (const [name, text] of [['edt1', '60'], ['edt2', '30'], ['edt3', '40']]) document.getElementById(name).value = text;
+    for (const [name, text] of [['edt1', '60,5'], ['edt2', '30'], ['edt3', '40']]) document.getElementById(name).value = text;
   });
   await page.click('#btncalc');
   assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
   release();
   await page.waitForSelector('html[data-ready]');
-  assert.equal(await page.$eval('#edtresul1', (e) => e.value), '72');
+  // Read with the browser's decimal mark, which the page had not yet read.
+  assert.equal(await page.$eval('#edtresul1', (e) => e.value), '72,6');
   await context.close();
 });
