@@ -89,8 +89,11 @@ const sharing = shareFigures({
 });
 
 // Each box shows the beginning of its figure. Only a box the keeper has
-// scrolled, or is in, can show another part: those are tracked and set back,
-// so that "Calcular" never makes the browser lay the page out before its frame.
+// scrolled can show another part (the browser sets a box back when it loses
+// the focus): those are tracked and set back, so that "Calcular" never makes
+// the browser lay the page out before its frame. Scroll events come with the
+// next frame, so the box the keeper is in may have scrolled unannounced: it
+// is set back too.
 const scrolledBoxes = new Set();
 form.addEventListener('scroll', (event) => {
   const target = event.target;
