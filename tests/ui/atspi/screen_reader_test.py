@@ -127,6 +127,18 @@ def descendants(obj):
         yield from descendants(child)
 
 
+# A box's text and selection through the Text interface by name: the newer
+# GObject binding (PyGObject 3.50, Debian 13) takes box.get_text() and
+# box.get_selection() for Accessible's own getters of those interfaces, which
+# take no argument; the older one (Debian 12) for the interface's methods.
+def text_of(box):
+    return Atspi.Text.get_text(box, 0, -1)
+
+
+def selection_of(box):
+    return Atspi.Text.get_selection(box, 0)
+
+
 def states(obj):
     return obj.get_state_set()
 
@@ -199,7 +211,7 @@ class Window:
     def type_into(self, name, text):
         box = self.named(Atspi.Role.TEXT, name)
         box.set_text_contents(text)
-        pump(lambda: box.get_text(0, -1) == text)
+        pump(lambda: text_of(box) == text)
 
     def told(self, kind, source):
         """Where in the events so far one of kind came from source, or None."""
@@ -281,7 +293,7 @@ class ScreenReaderTest(unittest.TestCase):
 
         results = [o for o in self.window.all(Atspi.Role.TEXT) if o.get_name() not in INPUTS]
         self.assertEqual(len(results), len(tank_60x30x40()))
-        texts = {o.get_name(): o.get_text(0, -1) for o in results}
+        texts = {o.get_name(): text_of(o) for o in results}
         # The window writes the system's decimal separator; the example's is ",".
         mark = "," if any("," in t for t in texts.values()) else "."
         self.assertEqual(sorted(texts.values()),
@@ -299,7 +311,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(self.calcular(CALCULATED), "Calcular ran")
         self.limpar()
         boxes = self.window.all(Atspi.Role.TEXT)
-        self.assertEqual([b.get_name() for b in boxes if b.get_text(0, -1)], [])
+        self.assertEqual([b.get_name() for b in boxes if text_of(b)], [])
         self.assertEqual(self.window.focused().get_name(), INPUTS[0])
 
     def test_controls_have_roles_and_whole_distinct_names(self):
@@ -364,7 +376,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(self.window.press_and_hear(ok[0], STOPPED), "the error box closes")
         self.assertIsNone(self.window.alert())
         volume = self.window.named(Atspi.Role.TEXT, "Volume, litros")
-        self.assertEqual(volume.get_text(0, -1), "72")
+        self.assertEqual(text_of(volume), "72")
 
     def test_tab_into_a_filled_box_tells_the_focus_then_the_whole_figure_selected(self):
         w = self.window
@@ -388,9 +400,9 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertLess(w.told("object:state-changed:focused", box),
                             w.told("object:text-selection-changed", box), name + ": told first")
             # What the box reports, read as Orca reads it.
-            self.assertEqual(box.get_text(0, -1), figure)
+            self.assertEqual(text_of(box), figure)
             self.assertEqual(box.get_n_selections(), 1, name)
-            selection = box.get_selection(0)
+            selection = selection_of(box)
             self.assertEqual((selection.start_offset, selection.end_offset), (0, len(figure)))
             self.assertEqual(box.get_caret_offset(), len(figure), name)
             # Orca reads the line at the last character, run by run.
@@ -403,7 +415,7 @@ class ScreenReaderTest(unittest.TestCase):
         # The box left still tells the selection a screen reader was told of:
         # leaving is not heard as "unselected".
         volume = w.named(Atspi.Role.TEXT, "Volume, litros")
-        selection = volume.get_selection(0)
+        selection = selection_of(volume)
         self.assertEqual((selection.start_offset, selection.end_offset), (0, 2))
 
         # "Limpar", pressed as a keeper does from its button, empties every box
