@@ -160,6 +160,21 @@ Rings RingsOnScreen(HWND control) {
           Hex(copy.pixel(width - 1, y)),  Hex(copy.pixel(width - 2, y))};
 }
 
+// Whether a rectangle of the screen holds more than one colour.
+bool ShowsMoreThanOneColour(const RECT& r) {
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return false;
+  const lagoral::test::Dib copy(width, height, 32);
+  const HDC screen = ::GetDC(nullptr);
+  ::BitBlt(copy.dc(), 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  ::ReleaseDC(nullptr, screen);
+  ::GdiFlush();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (copy.pixel(x, y) != copy.pixel(0, 0)) return true;
+  return false;
+}
+
 // What a program tells screen readers through a live region: the text of
 // each window that raises EVENT_OBJECT_LIVEREGIONCHANGED, as it is then.
 // Out of context, the events come to this thread as it takes its messages.
@@ -287,7 +302,15 @@ protected:
       if (w == window) return name;
     return "(none)";
   }
-  // A key pressed and released on the keyboard, Shift held down when asked.
+  // Whether the form is the foreground window, which takes the keyboard and
+  // the wheel, once asked to be: the system makes it so as the program takes
+  // its messages.
+  static bool FormInForeground() {
+    ::SetForegroundWindow(form_);
+    return WaitUntil([] { return ::GetForegroundWindow() == form_; });
+  }
+  // A key that moves the focus, pressed and released on the keyboard, Shift
+  // held down when asked.
   static void Key(UINT key, bool shift = false) {
     std::vector<INPUT> inputs;
     const auto add = [&](WORD vk, DWORD flags) {
@@ -301,11 +324,13 @@ protected:
     add(static_cast<WORD>(key), 0);
     add(static_cast<WORD>(key), KEYEVENTF_KEYUP);
     if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-    ::SetForegroundWindow(form_);
+    ASSERT_TRUE(FormInForeground());
+    const HWND before = Focus();
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    // The keys reach the program's queue through the input system: wait for
-    // them to be taken, then for the program to have handled them.
-    ::Sleep(60);
+    // The keys reach the program's queue through the input system, in their
+    // own time: the focus moves as the program takes the key, and a message
+    // sent after that comes back once it has handled it.
+    ASSERT_TRUE(WaitUntil([&] { return Focus() != before; })) << "the key did not move the focus";
     ::SendMessageW(form_, WM_NULL, 0, 0);
   }
   // A click that must not open a box (which would block a sent click).
@@ -322,6 +347,24 @@ protected:
     for (const auto name : lagoral::test::kResultOrder)
       texts.push_back(TextOf(Control(std::string(name))));
     return texts;
+  }
+  // Whether the screen shows the text of every result box that has one and
+  // lies whole in the form's client area: more than one colour inside it.
+  static bool ResultsOnScreen() {
+    RECT client;
+    ::GetClientRect(form_, &client);
+    ::MapWindowPoints(form_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (const auto name : lagoral::test::kResultOrder) {
+      const HWND box = Control(std::string(name));
+      RECT r, inside;
+      ::GetClientRect(box, &r);
+      ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&r), 2);
+      if (TextOf(box).empty() || !::IntersectRect(&inside, &r, &client) ||
+          !::EqualRect(&inside, &r))
+        continue;
+      if (!ShowsMoreThanOneColour(r)) return false;
+    }
+    return true;
   }
   static std::vector<std::wstring> Expected(const auto& tank, char mark) {
     std::vector<std::wstring> texts;
@@ -481,7 +524,11 @@ TEST_F(LagoralWindow, ErrorBoxTellsTheMessageUnderTheTitleWithTheStopIcon) {
   EXPECT_NE(statics.icon, nullptr);
   ASSERT_NE(statics.iconControl, nullptr);
   ::RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::Sleep(300);
+  // The screen shows the painting a moment after it is done.
+  WaitUntil([&] {
+    const std::vector<std::uint32_t> on = IconOnScreen(statics.iconControl);
+    return !on.empty() && on == IconDrawnHere(IDI_ERROR, on.front());
+  });
   const std::vector<std::uint32_t> shown = IconOnScreen(statics.iconControl);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown, IconDrawnHere(IDI_ERROR, shown.front()));
@@ -558,7 +605,9 @@ TEST_F(LagoralWindow, Screenshot) {
   Type("edt3", "40");
   Click("btncalc");
   ::RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::Sleep(300);
+  // The screen shows the painting a moment after it is done: the picture is
+  // taken once it shows the results.
+  EXPECT_TRUE(WaitUntil(ResultsOnScreen)) << "the results did not reach the screen";
   RECT r;
   ::GetWindowRect(form_, &r);
   r.top = std::max<LONG>(r.top, 0);
@@ -649,7 +698,9 @@ TEST_F(LagoralWindow, TaskbarEntryIsTheApplicationWindowWithTheTitle) {
   // A click on the entry brings the application window to the front; the
   // form takes the activation from it.
   ASSERT_TRUE(::SetForegroundWindow(entry));
-  ::Sleep(200);
+  // The activation comes to the program as messages sent to it: once one sent
+  // after them is back, they have been handled.
+  ::SendMessageW(entry, WM_NULL, 0, 0);
   EXPECT_TRUE(FormBecomesActive());
 }
 
@@ -687,21 +738,30 @@ TEST_F(LagoralWindow, WheelScrollsTheWindowAndMovesItsControls) {
     return POINT{arrowed.x - now.x, arrowed.y - now.y};
   };
 
-  // The wheel as the mouse turns it, over the edit box with the focus.
+  // The wheel as the mouse turns it, over the edit box with the focus. The
+  // turn carries the pointer's place with it: the pointer could be elsewhere
+  // by the time the turn is taken (a window that has just appeared under it
+  // reports it there), and the wheel goes to the window under the pointer.
   Click("btnlimpar");
   ASSERT_EQ(NameOf(Focus()), "edt1");
   RECT box;
   ::GetWindowRect(Control("edt1"), &box);
-  ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  ::SetForegroundWindow(form_);
+  const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+  const auto absolute = [](LONG pixel, int pixels) {  // 0 to 65535 across the screen
+    return (pixel * 65536 + pixels - 1) / pixels;
+  };
+  ASSERT_TRUE(FormInForeground());
   INPUT turn{};
   turn.type = INPUT_MOUSE;
-  turn.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  turn.mi.dx = absolute((box.left + box.right) / 2, width);
+  turn.mi.dy = absolute((box.top + box.bottom) / 2, height);
+  turn.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_WHEEL;
   turn.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);  // towards the user: down
   ASSERT_EQ(::SendInput(1, &turn, sizeof turn), 1u);
-  // Its lines are scrolled one by one, the window moving with each.
+  // Its lines are scrolled one by one, the window moving with each. Nothing
+  // more is sent until then: a turn taken late would mix with what follows.
   WaitUntil([&] { return moved().y == static_cast<LONG>(lines) * line; });
-  EXPECT_EQ(moved().y, static_cast<LONG>(lines) * line);
+  ASSERT_EQ(moved().y, static_cast<LONG>(lines) * line);
   EXPECT_EQ(moved().x, 0);
 
   // As messages, to the box and to the window.
