@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,24 @@ protected:
       return taken;
     };
   }
-  // The live region's events so far (they come as this thread takes its
-  // messages).
+  // The live region's events so far. They come as this thread takes its
+  // messages, in the order they were raised: once one raised now on the form
+  // itself has come, every one before it has.
   std::vector<HWND> Events() {
-    for (int i = 0; i < 20; ++i) {
+    ::NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, form_, OBJID_CLIENT, CHILDID_SELF);
+    const auto last = [this] { return std::find(events_.begin(), events_.end(), form_); };
+    while (last() == events_.end()) {
       MSG message;
       while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-      ::Sleep(10);
+      // The limit only ends a wait for an event that never comes.
+      if (last() == events_.end() &&
+          ::MsgWaitForMultipleObjectsEx(0, nullptr, 60000, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+              WAIT_TIMEOUT) {
+        ADD_FAILURE() << "the event raised on the form never came";
+        break;
+      }
     }
+    if (last() != events_.end()) events_.erase(last());
     return events_;
   }
 
