@@ -66,8 +66,10 @@ NOT_SPOKEN_WORDS = re.compile(
 CUT_ENDINGS = {"a", "as", "o", "os", "um", "uma", "no", "na", "de", "do", "da", "em", "e",
                "para", "por", "com", "ou"}
 
-# A guard against a window that never answers; no test measures time.
-PATIENCE = 20.0
+# A guard against a window that never answers; no test measures time. A busy
+# machine can take many seconds over one wait (the tree is read over D-Bus),
+# so the guard is far from anything a working window needs.
+PATIENCE = 90.0
 
 # What the tests wait on, and what they check was or was not told.
 EVENTS = ("object:text-changed", "object:text-selection-changed", "object:state-changed:focused",
