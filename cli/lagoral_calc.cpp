@@ -30,11 +30,12 @@ using lagoral::cli::VisibleText;
 constexpr std::string_view kVersion = "lagoral-calc " LAGORAL_VERSION "\n";
 
 constexpr std::string_view kUsage =
-    "Uso: lagoral-calc [--decimal-mark C] [--tsv] [--explain] [--]\n"
+    "Uso: lagoral-calc [--decimal-mark C] [--tsv | --lines] [--explain] [--]\n"
     "                  COMPRIMENTO LARGURA ALTURA\n"
     "Calcula as medidas de um aquário a partir das dimensões internas em cm.\n"
     "  --decimal-mark C  separador decimal (um caractere; padrão: o do sistema)\n"
     "  --tsv             uma linha NOME<TAB>TEXTO por resultado\n"
+    "  --lines           uma linha por medida, sem colunas: para uma mensagem\n"
     "  --explain         mostra também como cada resultado é calculado: a regra,\n"
     "                    a fórmula e a conta com as medidas do aquário\n"
     "  --version         mostra a versão e termina\n"
@@ -69,13 +70,14 @@ int Usage(std::string_view problem) {
   return 2;
 }
 
-// The human table (layout/plain_text_table.h), line by line as the run goes;
-// with --explain each row is followed by how it was computed.
+// The human table (layout/plain_text_table.h), or with --lines its form for
+// a message, line by line as the run goes; with --explain each row is
+// followed by how it was computed.
 class TableWriter final : public ResultWriter {
 public:
   TableWriter(std::string_view length, std::string_view width, std::string_view height,
-              bool explain)
-      : table_(length, width, height), explain_(explain) {}
+              layout::PlainTextForm form, bool explain)
+      : table_(length, width, height, form), explain_(explain) {}
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string lines = table_.Result(name, text);
     if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule)
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
   cli::PrepareConsole();
   const std::vector<std::string> args = cli::ProgramArguments(argc, argv);
   bool tsv = false;
+  bool lines = false;
   bool explain = false;
   bool markGiven = false;
   char mark = '.';
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
       return Finish(0);
     } else if (options && arg == "--tsv") {
       tsv = true;
+    } else if (options && arg == "--lines") {
+      lines = true;
     } else if (options && arg == "--explain") {
       explain = true;
     } else if (options && (arg == "--decimal-mark" || arg.starts_with("--decimal-mark="))) {
@@ -163,7 +168,8 @@ int main(int argc, char** argv) {
   else
     LoadDecimalMark();
 
-  TableWriter table(dimensions[0], dimensions[1], dimensions[2], explain);
+  TableWriter table(dimensions[0], dimensions[1], dimensions[2],
+                    lines ? layout::PlainTextForm::Lines : layout::PlainTextForm::Table, explain);
   TsvWriter tabSeparated(explain);
   ResultWriter& writer = tsv ? static_cast<ResultWriter&>(tabSeparated) : table;
   try {

@@ -90,7 +90,12 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 PlainTextTable::PlainTextTable(std::string_view length, std::string_view width,
-                               std::string_view height) {
+                               std::string_view height, PlainTextForm form)
+    : form_(form) {
+  if (form_ == PlainTextForm::Lines) {
+    tank_ = Title(length, width, height) + "\n";
+    return;
+  }
   tank_.append("Aquário: ")
       .append(Trimmed(length))
       .append(" × ")
@@ -100,11 +105,44 @@ PlainTextTable::PlainTextTable(std::string_view length, std::string_view width,
       .append(" cm (comprimento × largura × altura)\n");
 }
 
+std::string PlainTextTable::Title(std::string_view length, std::string_view width,
+                                  std::string_view height) {
+  std::string title("Aquário ");
+  title.append(Trimmed(length))
+      .append(" × ")
+      .append(Trimmed(width))
+      .append(" × ")
+      .append(Trimmed(height))
+      .append(" cm");
+  return title;
+}
+
+std::string PlainTextTable::LinesResult(const ResultWords& words, std::string_view text) {
+  std::string out;
+  const bool newGroup =
+      group_ == nullptr || group_->section != words.section || group_->group != words.group;
+  group_ = &words;
+  std::string row = RowWords(words);
+  if (newGroup) {
+    out.append("\n");
+    if (row.empty()) {
+      row = GroupHeading(words);
+    } else {
+      out.append(GroupHeading(words)).append("\n");
+    }
+  }
+  out.append(row).append(": ").append(text);
+  const std::string_view unit = ResultUnit(words);
+  if (!unit.empty()) out.append(" ").append(unit);
+  return out.append("\n");
+}
+
 std::string PlainTextTable::Result(std::string_view name, std::string_view text) {
   std::string out;
   if (!tank_.empty()) out.swap(tank_);
   const ResultWords* words = FindResultWords(name);
   if (words == nullptr) return out.append(name).append(" ").append(text).append("\n");
+  if (form_ == PlainTextForm::Lines) return out.append(LinesResult(*words, text));
   if (group_ == nullptr || group_->section != words->section || group_->group != words->group)
     out.append("\n").append(GroupHeading(*words)).append("\n");
   group_ = words;

@@ -185,6 +185,23 @@ TEST(LagoralCalc, ExplainShowsRuleFormulaAndStepsUnderEachRow) {
             28);
 }
 
+// For a message: the tank's title, then a line per figure under short
+// headings, nothing lined up with blanks.
+TEST(LagoralCalc, LinesForAMessage) {
+  const Outcome r = RunCalc({"--lines", "--decimal-mark", ",", "80,5", "35,2", "45,7"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("Aquário 80,5 × 35,2 × 45,7 cm\n\n"
+                        "Dimensões, volume e superfície do aquário\n"
+                        "Volume: 129,495520000076 litros\n",
+                        0),
+            0u)
+      << r.out;
+  const auto lines = Lines(r.out);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find(": ") != std::string::npos; }),
+            28);
+}
+
 // For scripts: the --tsv line, then the whole number of a count (else
 // nothing), the rule, the formula and each step; the last step ends on the
 // figure. The second example tank, whose stored dimensions show.

@@ -127,6 +127,68 @@ TEST(PlainTextTable, TankLineThenGroupsUnderHeadingsThatSayWhatTheyHold) {
   EXPECT_EQ(table.Result("edtresul2", "1").find("Aquário"), std::string::npos);
 }
 
+// The Lines form says what the table says, figure for figure: the same
+// headings in the same order, each figure with its unit after the table's
+// words for it, one line each, nothing lined up with blanks.
+TEST(PlainTextTable, LinesSayWhatTheTableSays) {
+  const std::vector<std::vector<std::string_view>> tanks = {
+      {test::kTank60x30x40.begin(), test::kTank60x30x40.end()},
+      {test::kTank80x35x45.begin(), test::kTank80x35x45.end()},
+  };
+  for (const auto& texts : tanks) {
+    PlainTextTable table("80,5", "35,2", " 45,7", PlainTextForm::Table);
+    PlainTextTable lines("80,5", "35,2", " 45,7", PlainTextForm::Lines);
+    std::vector<std::string> tableHeadings, linesHeadings;
+    for (std::size_t i = 0; i < test::kResultOrder.size(); ++i) {
+      const std::string_view box = test::kResultOrder[i];
+      SCOPED_TRACE(box);
+      const ResultWords& words = *FindResultWords(box);
+      const std::string_view unit = ResultUnit(words);
+      const std::string figure =
+          std::string(texts[i]) + (unit.empty() ? "" : " ") + std::string(unit);
+      const std::vector<std::string> tableLines = Lines(table.Result(box, texts[i]));
+      const std::vector<std::string> ours = Lines(lines.Result(box, texts[i]));
+      for (std::size_t j = 1; j < tableLines.size(); ++j)
+        if (tableLines[j - 1].empty()) tableHeadings.push_back(tableLines[j]);
+      // The row: its words as the table has them (a lone figure's are its
+      // group's heading), then the figure.
+      std::string tableWords;
+      for (const std::string& line : tableLines) {
+        if (line.empty() || line.front() != ' ') continue;
+        std::string_view text = line;
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (text.size() >= figure.size() && text.substr(text.size() - figure.size()) == figure) {
+          text.remove_suffix(figure.size());
+          while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        }
+        if (!text.empty()) tableWords += (tableWords.empty() ? "" : " ") + std::string(text);
+      }
+      const std::string row = ours.back();
+      EXPECT_EQ(row.substr(row.size() - figure.size()), figure);
+      const std::string rowWords = row.substr(0, row.size() - figure.size() - 2);
+      if (tableWords.empty()) {
+        linesHeadings.push_back(rowWords);
+      } else {
+        EXPECT_EQ(rowWords, tableWords);
+        for (std::size_t j = 1; j < ours.size(); ++j)
+          if (ours[j - 1].empty()) linesHeadings.push_back(ours[j]);
+      }
+      for (const std::string& line : ours) {
+        EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        EXPECT_TRUE(line.empty() || line.front() != ' ') << line;
+      }
+    }
+    EXPECT_EQ(linesHeadings, tableHeadings);
+  }
+  // The title names the tank, blanks typed around a dimension dropped.
+  PlainTextTable lines(" 80,5", "35,2 ", "45,7", PlainTextForm::Lines);
+  EXPECT_EQ(Lines(lines.Result("edtresul1", "129,495520000076")),
+            (std::vector<std::string>{"Aquário 80,5 × 35,2 × 45,7 cm", "",
+                                      "Dimensões, volume e superfície do aquário",
+                                      "Volume: 129,495520000076 litros"}));
+  EXPECT_EQ(PlainTextTable::Title("60", " 30", "40 "), "Aquário 60 × 30 × 40 cm");
+}
+
 TEST(PlainTextTable, RowWordsInTheWindowsWords) {
   const struct {
     std::string_view box, row;

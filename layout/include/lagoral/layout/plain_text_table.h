@@ -16,6 +16,21 @@
 //       litro (peixes pequenos e médio)                 72 cm de Peixes
 //   ...
 //
+// A second form, Lines, is for a message read in any face (a chat, a mail):
+// the tank as a title, each group's heading on a line of its own, each figure
+// on one line after its words, nothing lined up with blanks:
+//
+//   Aquário 60 × 30 × 40 cm
+//
+//   Dimensões, volume e superfície do aquário
+//   Volume: 72 litros
+//   Superfície: 1800 cm ²
+//   ...
+//
+//   Aquecedor: 72 Watts
+//
+// (a group of one figure is one line, its heading its words).
+//
 // Results come in the order the calculation writes them, each as soon as it
 // is written, so that the figures before an error are shown.
 
@@ -27,10 +42,18 @@
 
 namespace lagoral::layout {
 
+enum class PlainTextForm { Table, Lines };
+
 class PlainTextTable {
 public:
   // The tank's three dimensions as typed (blanks around them are dropped).
-  PlainTextTable(std::string_view length, std::string_view width, std::string_view height);
+  PlainTextTable(std::string_view length, std::string_view width, std::string_view height,
+                 PlainTextForm form = PlainTextForm::Table);
+
+  // The tank named in a few words, the Lines form's first line:
+  // "Aquário 80,5 × 35,2 × 45,7 cm".
+  static std::string Title(std::string_view length, std::string_view width,
+                           std::string_view height);
 
   // The lines of the next result (each ending in "\n"): before the first,
   // the tank's line; before one that opens a group, a blank line and the
@@ -43,6 +66,9 @@ public:
   static std::string Explanation(const WorkedRule& worked);
 
 private:
+  std::string LinesResult(const ResultWords& words, std::string_view text);
+
+  PlainTextForm form_;
   std::string tank_;
   const ResultWords* group_ = nullptr;  // the group of the last row written
 };
