@@ -4,7 +4,7 @@
 # same files as a package for the build machine would, that its programs are
 # arm64 code, and, under qemu-user, that its lagoral-calc prints the same texts
 # as the build machine's and its window program starts.
-# Usage: check-arm64-package.sh lagoral_VERSION_arm64.deb NATIVE_LAGORAL_CALC VERSION
+# Usage: check-arm64-package.sh lagoral_VERSION+debN_arm64.deb NATIVE_LAGORAL_CALC VERSION
 set -euo pipefail
 deb=$1
 native_calc=$2
@@ -16,9 +16,12 @@ fail() {
   exit 1
 }
 
-[ "$(basename "$deb")" = "lagoral_${version}_arm64.deb" ] || fail "file name $(basename "$deb")"
+# The package's version is the program's with the release it is built for
+# (1.0.0+deb12), and so is its file's name.
+package_version=$(dpkg-deb -f "$deb" Version)
+[[ "$package_version" =~ ^"$version"(\+deb[0-9]+|\+ubuntu[0-9.]+)?$ ]] || fail "version $package_version"
+[ "$(basename "$deb")" = "lagoral_${package_version}_arm64.deb" ] || fail "file name $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "architecture $(dpkg-deb -f "$deb" Architecture)"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libc6 libstdc++6; do
   [[ "$depends" == *"$library"* ]] || fail "no dependency on $library: $depends"

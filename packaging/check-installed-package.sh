@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package given with apt-get, checks what it put where and
 # that the installed programs run (the window under Xvfb), then removes it and
-# checks that its files are gone. As root, on Debian 12, with the packages of
-# tools/install-deps.sh.
+# checks that its files are gone. As root, on Debian 12 or 13, with the
+# packages of tools/install-deps.sh (test, or window-tests).
 #
 #   packaging/check-installed-package.sh build-package/lagoral_1.0.0_amd64.deb
 set -euo pipefail
@@ -107,12 +107,18 @@ appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml
 dpkg-deb -x "$deb" "$work/tree"
 appstreamcli validate-tree --no-net "$work/tree"
 # What a software centre shows in each language: one language at a time.
+# AppStream 0.16 (Debian 12) takes the language from LANGUAGE, 1.0 (Debian 13)
+# from the locale only: the Brazilian one is made here (localedef, from the
+# locales package), as a keeper's system has it.
+mkdir -p "$work/locales"
+localedef -i pt_BR -f UTF-8 "$work/locales/pt_BR.UTF-8" 2>/dev/null ||
+  [ -d "$work/locales/pt_BR.UTF-8" ] || fail "localedef could not make pt_BR.UTF-8 (package locales)"
 describe() {
-  env -u LANG -u LC_MESSAGES LC_ALL=C.UTF-8 LANGUAGE="$1" \
+  env -u LANG -u LC_MESSAGES LOCPATH="$work/locales" LC_ALL="$1" LANGUAGE="$2" \
     appstreamcli get --details --no-cache --cachepath "$work/appstream-cache" io.lagoral.Lagoral
 }
-english=$(describe "")
-portuguese=$(describe pt_BR)
+english=$(describe C.UTF-8 "")
+portuguese=$(describe pt_BR.UTF-8 pt_BR)
 for text in "Calculator for freshwater aquariums" "Lagoral is a calculator" "• Water volume, surface and usable volume"; do
   printf '%s\n' "$english" | grep -qF "$text" || fail "appstreamcli get (C): no \"$text\" in:"$'\n'"$english"
 done
@@ -140,8 +146,12 @@ echo "-- command lines"
 version=$(/usr/bin/lagoral-calc --version)
 [ "$(QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY= /usr/bin/lagoral --version)" = "Lagoral ${version#lagoral-calc }" ] ||
   fail "lagoral --version and lagoral-calc --version ($version) disagree"
-[ "${version#lagoral-calc }" = "$(dpkg-query -W -f='${Version}' lagoral)" ] ||
-  fail "lagoral-calc --version says $version, the package is $(dpkg-query -W -f='${Version}' lagoral)"
+# The package's version is the program's with the release it was built for
+# (1.0.0+deb13).
+package_version=$(dpkg-query -W -f='${Version}' lagoral)
+[ "${version#lagoral-calc }" = "${package_version%%+*}" ] ||
+  fail "lagoral-calc --version says $version, the package is $package_version"
+echo "lagoral $package_version on $(. /etc/os-release && echo "$PRETTY_NAME")"
 status=0
 QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY= /usr/bin/lagoral 2>"$work/no-display" || status=$?
 [ "$status" = 1 ] && grep -q 'não há tela disponível' "$work/no-display" ||
