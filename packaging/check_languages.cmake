@@ -1,6 +1,7 @@
 # The desktop entry and the metainfo follow the freedesktop convention: an
 # untranslated (English) default and its Brazilian Portuguese translation,
-# marked [pt_BR] / xml:lang="pt_BR", for every text a desktop shows; and the
+# marked [pt_BR] / xml:lang="pt-BR" (the XML form, which AppStream 1.0
+# reads), for every text a desktop shows; and the
 # metainfo is translated element by element (paragraphs and list items), the
 # form AppStream reads per language.
 #
@@ -27,18 +28,18 @@ endforeach()
 file(READ "${METAINFO}" metainfo)
 string(REGEX MATCHALL "<[a-z_]+ xml:lang=\"[^\"]*\"" marked "${metainfo}")
 foreach(tag ${marked})
-  if(NOT tag MATCHES "^<(name|summary|p|li|caption|keyword) xml:lang=\"pt_BR\"$")
-    string(APPEND failures "${METAINFO}: ${tag}>: translate only texts (paragraphs, list items, ...) and only to pt_BR\n")
+  if(NOT tag MATCHES "^<(name|summary|p|li|caption|keyword) xml:lang=\"pt-BR\"$")
+    string(APPEND failures "${METAINFO}: ${tag}>: translate only texts (paragraphs, list items, ...) and only to pt-BR\n")
   endif()
 endforeach()
 # Every text element has its translation (the name, a proper noun, needs none;
 # the developer's name, "The Lagoral authors", does).
-if(NOT metainfo MATCHES "<developer id=\"[^\"]+\">[ \n]*<name>[^<]+</name>[ \n]*<name xml:lang=\"pt_BR\">[^<]+</name>[ \n]*</developer>")
-  string(APPEND failures "${METAINFO}: <developer id=...> needs a <name> and its <name xml:lang=\"pt_BR\">\n")
+if(NOT metainfo MATCHES "<developer id=\"[^\"]+\">[ \n]*<name>[^<]+</name>[ \n]*<name xml:lang=\"pt-BR\">[^<]+</name>[ \n]*</developer>")
+  string(APPEND failures "${METAINFO}: <developer id=...> needs a <name> and its <name xml:lang=\"pt-BR\">\n")
 endif()
 foreach(element summary p li caption keyword)
   string(REGEX MATCHALL "<${element}>" defaults "${metainfo}")
-  string(REGEX MATCHALL "<${element} xml:lang=\"pt_BR\">" translations "${metainfo}")
+  string(REGEX MATCHALL "<${element} xml:lang=\"pt-BR\">" translations "${metainfo}")
   list(LENGTH defaults n_defaults)
   list(LENGTH translations n_translations)
   if(NOT n_defaults EQUAL n_translations)
