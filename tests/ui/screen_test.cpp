@@ -197,7 +197,8 @@ void SetXftDpi(const QString& dpi) {
          << "RESOURCE_MANAGER"
          << "Xft.dpi:\t" + dpi + "\n";
   }
-  QProcess::execute("xprop", args);
+  // Without xprop (x11-utils) every case would run at the server's 96 dpi.
+  ASSERT_EQ(QProcess::execute("xprop", args), 0) << "xprop (x11-utils) did not set Xft.dpi";
 }
 
 // One physical pixel of light bevel at the top and left of Panel1, shade at
@@ -252,7 +253,9 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
   }
   for (const Case& c : cases) {
     const std::string where = (c.environment.join(' ') + " Xft.dpi " + c.xftDpi).toStdString();
-    if (UnderX11()) SetXftDpi(c.xftDpi);
+    if (UnderX11()) {
+      ASSERT_NO_FATAL_FAILURE(SetXftDpi(c.xftDpi));
+    }
     const ProbeReport report = RunProbe(c.environment);
     ASSERT_EQ(report.exitCode, 0) << where;
     const auto value = [&](const char* key) { return report.value(key); };
