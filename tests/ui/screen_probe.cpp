@@ -147,6 +147,8 @@ void ReportWindow(TForm1& form) {
   const QScreen* screen = form.screen();
   Report("device-pixel-ratio", QString::number(form.devicePixelRatioF()));
   Report("logical-dpi", QString::number(screen->logicalDotsPerInch()));
+  const lagoral::ui::ScreenResolution laidOutFor = lagoral::ui::PrimaryScreenResolution();
+  Report("resolution", QString::number(laidOutFor.pixelsPerInch * laidOutFor.devicePixelRatio));
   Report("platform", QGuiApplication::platformName());
   Report("frame", Rect(form.frameGeometry()));
   const QFont font = form.clientArea()->font();

@@ -82,7 +82,7 @@ TEST(WaylandWindow, DrawnInTheOutputsOwnPixels) {
   ASSERT_EQ(wl.exitCode, 0);
   EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
   EXPECT_EQ(wl.value("device-pixel-ratio").toStdString(), "1");
-  EXPECT_EQ(wl.value("logical-dpi").toInt(), 96 * scale);
+  EXPECT_EQ(wl.value("resolution").toInt(), 96 * scale);
 
   const QImage screen(wl.value("screenshot"));
   const QImage window(shots.filePath("window.png"));

@@ -1,12 +1,12 @@
 #include "lagoral/ui/device_pixels.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 #include "lagoral/ui/wayland_outputs.h"
@@ -16,7 +16,8 @@ namespace {
 
 struct KeptScale {
   double global = 1;
-  QString perScreen;  // "name=factor;..." or "factor;..." by screen position
+  QString perScreen;      // "name=factor;..." or "factor;..." by screen position
+  double compositor = 1;  // the Wayland output's scale that Qt is told to undo
 };
 
 KeptScale& Kept() {
@@ -40,18 +41,21 @@ void DrawInDevicePixels(int argc, char** argv) {
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   // With its own scaling off, Qt reports the platform's resolution (Xft.dpi,
-  // QT_FONT_DPI, the system's scale on Windows) as the logical resolution.
+  // QT_FONT_DPI, the system's scale on Windows) as the logical resolution, on
+  // Qt 6.4 as on 6.8.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  // Qt draws a Wayland window at its output's scale even so. A screen factor
-  // of its own, the inverse of each output's scale, brings the window back to
-  // device pixels, and makes Qt report the output's real resolution as the
-  // screen's logical resolution (96 times the scale).
+  // Qt draws a Wayland window at its output's scale even so. A global factor
+  // of its own, the inverse of that scale, brings the window back to device
+  // pixels: Qt multiplies the two, 6.4 and 6.8 alike. (Per-screen factors
+  // by position, which did it on 6.4, are ignored by 6.8.) The output's scale
+  // then goes into the screen's resolution by DesktopScale.
   const std::vector<int> outputScales =
       QtWillUseWayland(argc, argv) ? WaylandOutputScales() : std::vector<int>{};
-  if (std::any_of(outputScales.begin(), outputScales.end(), [](int s) { return s != 1; })) {
-    QStringList inverse;
-    for (int scale : outputScales) inverse << QString::number(1.0 / scale, 'g', 17);
-    qputenv("QT_SCREEN_SCALE_FACTORS", inverse.join(QLatin1Char(';')).toLatin1());
+  // Qt's primary screen is the first output; a window on another output of
+  // another scale is scaled by the compositor.
+  if (!outputScales.empty() && outputScales.front() != 1) {
+    kept.compositor = outputScales.front();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(1.0 / kept.compositor, 'g', 17));
   }
 }
 
@@ -69,7 +73,7 @@ double DesktopScale(const QScreen* screen) {
       own = Positive(entry.mid(equals + 1), 1);
     }
   }
-  return kept.global * own;
+  return kept.global * own * kept.compositor;
 }
 
 void ScaleApplicationFont(double scale) {

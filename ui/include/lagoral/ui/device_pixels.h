@@ -15,13 +15,14 @@ namespace lagoral::ui {
 
 // Before the application object exists: takes Qt's scaling settings out of
 // the environment, keeping them for DesktopScale, and turns Qt's scaling off;
-// on Wayland it asks the outputs' scales first (argv: the program's, for its
-// -platform argument).
+// on Wayland it asks the outputs' scales first and tells Qt to undo the
+// first's (argv: the program's, for its -platform argument).
 void DrawInDevicePixels(int argc, char** argv);
 
 // The scale the desktop asked for on this screen (1 where none was asked):
-// the global factor times the screen's own, by name or by position. (A
-// Wayland output's scale is in the screen's logical resolution already.)
+// the global factor times the screen's own, by name or by position, times
+// the Wayland output's scale that Qt undoes. (The platform's resolution,
+// Xft.dpi for one, is in the screen's logical resolution already.)
 double DesktopScale(const QScreen* screen);
 
 // Gives the application font (dialogs, the error box) the desktop's scale.
