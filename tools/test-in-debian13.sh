@@ -94,18 +94,32 @@ make_root() {
 }
 
 # The tree as git has it (with files not yet committed, not the ignored
-# ones), over the copy of the last run; its build folders are kept, so a
-# second run builds only what changed.
+# ones). A second run builds only what changed: its build folders are kept,
+# and only the files whose content changed are written anew, with the time
+# of the copy (a file's own time can be older than the last build's).
 copy_tree() {
-  local src=$root/src/lagoral
-  mkdir -p "$src"
-  find "$src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+  local src=$root/src/lagoral fresh=$root/src/lagoral.fresh f
+  rm -rf "$fresh"
+  mkdir -p "$src" "$fresh"
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z --cached --others --exclude-standard |
-      tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$src"
+      tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$fresh"
   else
-    tar --exclude='./build*' --exclude=./web/node_modules -cf - . | tar -xf - -C "$src"
+    tar --exclude='./build*' --exclude=./web/node_modules -cf - . | tar -xf - -C "$fresh"
   fi
+  (cd "$src" && find . -path './build*' -prune -o \( -type f -o -type l \) -print0) |
+    while IFS= read -r -d '' f; do
+      [ -e "$fresh/$f" ] || [ -L "$fresh/$f" ] || rm -f "$src/$f"
+    done
+  (cd "$fresh" && find . \( -type f -o -type l \) -print0) |
+    while IFS= read -r -d '' f; do
+      if [ -L "$fresh/$f" ] || [ -L "$src/$f" ] || ! cmp -s "$fresh/$f" "$src/$f"; then
+        mkdir -p "$(dirname "$src/$f")"
+        rm -f "$src/$f"
+        cp -P "$fresh/$f" "$src/$f"
+      fi
+    done
+  rm -rf "$fresh"
 }
 
 step "Debian 13 root (mmdebstrap $suite, $mirror)" make_root
