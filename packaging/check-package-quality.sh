@@ -23,18 +23,23 @@ lintian --pedantic --display-info "$deb" 2>&1 | grep -v 'running with root privi
 ! grep -q '^[EW]: ' "$work/lintian" || fail "lintian reports errors or warnings (above)"
 
 echo "-- hardening-check"
-# Two lines cannot say "yes" for any program built on Debian 12, whatever its
+# Two lines cannot say "yes" for any program built on Debian 12 (nor do they on 13), whatever its
 # flags: stack-clash probes exist only in functions with a frame larger than a
 # page (these programs have none), and the control-flow mark (IBT, SHSTK) is
 # dropped by the linker because glibc's start files (Scrt1.o, crti.o) lack it.
 # The flags themselves are in the package build's compile commands.
+# Debian 13's hardening-check adds a line for arm64's branch protection
+# (BTI and pointer authentication), which amd64 code cannot have: its
+# counterpart there is the control-flow line.
+no_branch_protection='^$'
+[ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || no_branch_protection='^ Branch Protection: no, not found!$'
 for program in "$work"/tree/usr/bin/*; do
   [ -L "$program" ] && continue
   report=$(hardening-check "$program" || true)
   echo "$report"
   unexpected=$(printf '%s\n' "$report" | sed 1d | grep -v ': yes' |
     grep -v '^ Stack clash protection: unknown, no -fstack-clash-protection instructions found$' |
-    grep -v '^ Control flow integrity: no, not found!$' || true)
+    grep -v '^ Control flow integrity: no, not found!$' | grep -v "$no_branch_protection" || true)
   [ -z "$unexpected" ] || fail "$(basename "$program"): $unexpected"
 done
 
