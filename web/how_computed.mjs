@@ -1,17 +1,16 @@
 // "Como calculamos": each result row opens to its rule and formula (in the
-// markup) and the steps with the tank's own numbers, worked by the core for
-// the tank of the last "Calcular" once a row is first opened.
+// markup) and the steps with the tank's own numbers, which the core worked
+// in the run of the last "Calcular", written once a row is first opened.
 
 export function showHowComputed(form) {
   const rows = new Map([...form.querySelectorAll('details.hw')].map((d) => [d.dataset.result, d]));
-  let tank = null;       // { core, texts } of the last Calcular that ended well
+  let tank = null;       // the last Calcular that ended well: { texts, mark, rules, text }
   let written = false;   // its steps are in the rows
 
   const write = () => {
     if (written || !tank) return;
     written = true;
-    const { explanations } = tank.core.explain(...tank.texts);
-    for (const { name, steps, whole } of explanations) {
+    for (const { name, steps, whole } of tank.rules) {
       const row = rows.get(name);
       if (!row) continue;
       const stepsLine = row.querySelector('.steps');
@@ -44,8 +43,8 @@ export function showHowComputed(form) {
 
   return {
     // A tank calculated without error: rows already open show its steps.
-    calculated(core, texts) {
-      tank = { core, texts };
+    calculated(shown) {
+      tank = shown;
       forget();
       if ([...rows.values()].some((row) => row.open)) write();
     },

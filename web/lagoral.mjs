@@ -32,20 +32,46 @@ function browserSeparator() {
   return part ? part.value : '';
 }
 
+// One screen pixel in CSS pixels, for the window's place (lagoral.css): at a
+// ratio that is not whole (a zoom of 110 %, a screen of ratio 1.25) whole CSS
+// pixels fall between screen pixels. Followed as the ratio changes: a zoom
+// resizes the page, a move to another screen changes its resolution.
+const devicePixel = new CSSStyleSheet();
+document.adoptedStyleSheets = [...document.adoptedStyleSheets, devicePixel];
+let ratioFollowed = 0;
+function followDevicePixel() {
+  const ratio = devicePixelRatio;
+  if (ratio === ratioFollowed) return;
+  ratioFollowed = ratio;
+  devicePixel.replaceSync(`:root { --device-pixel: ${1 / ratio}px; }`);
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', followDevicePixel, { once: true });
+}
+followDevicePixel();
+window.addEventListener('resize', followDevicePixel);
+
 // --- the error box -------------------------------------------------------
 
 const errorBox = box('ErrorBox');
 const errorText = box('ErrorBoxText');
+const errorHint = box('ErrorBoxHint');
+
+// Where the page is read (reading.css's own media): a phone, a tablet, a
+// narrow window, paper.
+const readingLayout = matchMedia(document.querySelector('link[href="reading.css"]').media);
+let decimalMarkShown = '.';
 let focusBeforeError = null;
 let noticeAfterError = '';
 
 // The message followed by its ending (a period, whatever the message ends
 // with); the window waits. afterwards: what screen readers are told once the
-// box is closed.
-function showError(message, afterwards = '') {
+// box is closed. Where the page is read, a line in Portuguese under the
+// message says what to do about an error of the calculation.
+function showError(message, afterwards = '', errorClass = '') {
   focusBeforeError = document.activeElement;
   noticeAfterError = afterwards;
   errorText.textContent = `${message}${errorText.dataset.ending}`;
+  const hint = errorClass && readingLayout.matches ? errorHint.dataset[errorClass.toLowerCase()] : '';
+  errorHint.textContent = hint ? hint.replaceAll('%s', decimalMarkShown) : '';
   errorBox.showModal();
   box('ErrorBoxOK').focus();
 }
@@ -64,19 +90,22 @@ errorBox.addEventListener('close', () => {
 const inputs = form.dataset.inputs.split(' ').map(box);
 const emptiedByLimpar = form.dataset.limpar.split(' ').map(box);
 
-// The address carries the tank as typed (no new history entry for it), so
-// that a reload, a bookmark or a friend's link brings it back. Written once
+// The address carries the tank on the screen (no new history entry for it),
+// so that a reload, a bookmark or a friend's link brings it back, and no tank
+// when the screen shows none (emptied, or a run that failed). Written once
 // the figures are painted: the browser takes longer over a new address than
 // over the whole calculation. Only the last of several waiting counts.
 let addressWaiting = false;
 let addressTexts = null;
-function showTankInAddress(texts) {
+let addressMark = '.';
+function showTankInAddress(texts, mark = '.') {
   addressTexts = texts;
+  addressMark = mark;
   if (addressWaiting) return;
   addressWaiting = true;
   requestAnimationFrame(() => setTimeout(() => {
     addressWaiting = false;
-    const hash = addressTexts ? `#${tankFragment(addressTexts)}` : '';
+    const hash = addressTexts ? `#${tankFragment(addressTexts, addressMark)}` : '';
     if (location.hash === hash) return;
     history.replaceState(history.state, '', `${location.pathname}${location.search}${hash}`);
   }, 0));
@@ -84,8 +113,11 @@ function showTankInAddress(texts) {
 
 // Where the page is read: each figure's rule, and sharing the figures.
 const howComputed = showHowComputed(form);
+// The address that brings a tank back, whatever the page's address says now.
+const addressOf = (texts, mark) =>
+  `${location.origin}${location.pathname}${location.search}#${tankFragment(texts, mark)}`;
 const sharing = shareFigures({
-  button: box('btncompartilhar'), notice: box('CompartilharAviso'), tankOf: howComputed.tank,
+  button: box('btncompartilhar'), notice: box('CompartilharAviso'), tankOf: howComputed.tank, addressOf,
 });
 
 // Each box shows the beginning of its figure. Only a box the keeper has
@@ -108,40 +140,58 @@ form.addEventListener('scroll', (event) => {
 // first.
 let decimalMarkRead = false;
 function readDecimalMark(core) {
-  core.setDecimalMarkFromSeparator(browserSeparator());
+  decimalMarkShown = core.setDecimalMarkFromSeparator(browserSeparator());
   decimalMarkRead = true;
 }
 
-function btncalcClick(core) {
+// The page as it opens: every box empty, no figures to explain or share, no
+// tank in the address.
+function showNoTank() {
+  for (const edit of emptiedByLimpar) edit.value = '';
+  showTankInAddress(null);
+  howComputed.cleared();
+  sharing.enable(false);
+}
+
+// "Calcular". For a tank from the address, a run that fails shows nothing of
+// it: the page stays as it opens.
+function btncalcClick(core, { fromAddress = false } = {}) {
   if (!decimalMarkRead) readDecimalMark(core);
   notify('');
   const texts = inputs.map((input) => input.value);
-  showTankInAddress(texts);
+  // One run gives the figures, their rules worked for the tank and the text
+  // that shares them: nothing runs again for the same tank.
+  const run = core.run(texts[0], texts[1], texts[2], { rules: true, text: 'lines' });
+  const { error } = run;
+  if (error && fromAddress) {
+    showNoTank();
+    return;
+  }
   const rewound = [];
-  const error = core.calculate(texts[0], texts[1], texts[2], (name, text) => {
+  for (const { name, text } of run.figures) {
     const result = box(name);
     // A box that already shows exactly this text is left untouched.
     if (result.value !== text) result.value = text;
     if (scrolledBoxes.has(result) || result === document.activeElement) rewound.push(result);
-  });
+  }
   for (const result of rewound) result.scrollLeft = 0;
   if (error) {
+    showTankInAddress(null);
     howComputed.cleared();
     sharing.enable(false);
-    showError(error.message, notices.stopped);
+    showError(error.message, notices.stopped, error.errorClass);
     return;
   }
-  howComputed.calculated(core, texts);
+  const mark = core.decimalMark();
+  showTankInAddress(texts, mark);
+  howComputed.calculated({ texts, mark, rules: run.rules, text: run.text });
   sharing.enable(true);
   notify(calculatedNotice());
 }
 
 function btnlimparClick() {
   notify('');
-  for (const edit of emptiedByLimpar) edit.value = '';
-  showTankInAddress(null);
-  howComputed.cleared();
-  sharing.enable(false);
+  showNoTank();
   // The box takes the focus only if it, and what holds it, can.
   const focused = box(form.dataset.limparFocus);
   const needs = form.dataset.focusNeeds.split(' ').map(box);
@@ -178,6 +228,30 @@ form.addEventListener('keydown', (event) => {
   to.focus();
 });
 
+// Where the page is read, a figure is there to read and copy: a tap on it
+// brings up no keyboard (the window's result boxes stay editable, as ever).
+// The phone keyboard's Enter goes on from one dimension to the next, and
+// from the last presses "Calcular", which takes the focus and puts the
+// keyboard away over the figures: on the window, Enter presses nothing.
+const resultBoxes = emptiedByLimpar.filter((edit) => !inputs.includes(edit));
+function followReadingLayout() {
+  for (const result of resultBoxes) result.inputMode = readingLayout.matches ? 'none' : 'decimal';
+}
+followReadingLayout();
+readingLayout.addEventListener('change', followReadingLayout);
+form.addEventListener('keydown', (event) => {
+  const at = inputs.indexOf(event.target);
+  if (event.key !== 'Enter' || at < 0 || !readingLayout.matches || event.isComposing) return;
+  event.preventDefault();
+  if (at + 1 < inputs.length) {
+    inputs[at + 1].focus();
+    inputs[at + 1].select();
+  } else {
+    box('btncalc').focus();
+    calcular();
+  }
+});
+
 // A box entered other than by the mouse shows its whole text selected.
 let pointerFocus = false;
 form.addEventListener('pointerdown', () => { pointerFocus = true; }, true);
@@ -200,20 +274,29 @@ for (const button of form.querySelectorAll('button[data-command]')) {
 }
 performance.mark('lagoral-commands');
 
-// An address that names a tank opens with it calculated; any other starts
-// the page as always.
-function calculateTankOfAddress() {
-  const tank = tankFromFragment(location.hash);
-  if (!tank) return;
-  inputs.forEach((input, i) => { input.value = tank[i]; });
-  calcular();
+// An address that names a tank opens with it calculated, its numbers in this
+// browser's decimal mark (read first); an address that names no tank the
+// page can calculate leaves the page as it opens, with no tank in the
+// address. Changed while the page is open, the same.
+function openTankOfAddress({ opening = false } = {}) {
+  if (!decimalMarkRead) readDecimalMark(core);
+  const tank = tankFromFragment(location.hash, core.decimalMark());
+  if (tank) {
+    inputs.forEach((input, i) => { input.value = tank[i]; });
+    btncalcClick(core, { fromAddress: true });
+  } else if (opening) {
+    // Whatever the keeper typed while the page opened stays.
+    if (location.hash) showTankInAddress(null);
+  } else {
+    showNoTank();
+  }
 }
-calculateTankOfAddress();
-window.addEventListener('hashchange', calculateTankOfAddress);
 
 core = await loadCore({ wasmUrl: new URL('lagoral_core_module.wasm', import.meta.url) });
 // A change of the browser's language stands for the desktop's settings notice.
 window.addEventListener('languagechange', () => readDecimalMark(core));
+openTankOfAddress({ opening: true });
+window.addEventListener('hashchange', () => openTankOfAddress());
 if (calcularWaiting) btncalcClick(core);
 document.documentElement.dataset.ready = '';
 performance.mark('lagoral-ready');
@@ -227,7 +310,7 @@ const whenIdle = (work) => {
 };
 whenIdle(() => {
   if (!decimalMarkRead) readDecimalMark(core);
-  whenIdle(() => core.calculate('1', '1', '1', () => {}));
+  whenIdle(() => core.run('1', '1', '1', { rules: true, text: 'lines' }));
 });
 
 // The whole app is kept for offline use (sw.js); nothing else is stored.

@@ -34,25 +34,27 @@ enum class Outcome : int {
   kOutOfMemory = 5,  // not one of the window's errors: the page treats it as a failure of its own
 };
 
+// What a run writes besides the figures, as the page asks for it (bits of
+// lagoral_run's parts).
+enum Part : int {
+  kRules = 1,  // each result's rule worked for the tank (rules)
+  kTable = 2,  // lagoral-calc's table of the figures (text)
+  kLines = 4,  // the same writer's lines, for a message (text)
+};
+
 // The results of a run, in run order, each text followed by a line feed (no
 // text of a number holds one): the page reads them all at once after the
 // run, which costs less than one call into JavaScript per result.
 std::string results;
-
-class ResultsBuffer final : public ResultWriter {
-public:
-  void WriteResult(std::string_view, std::string_view text) override {
-    results.append(text);
-    results.push_back('\n');
-  }
-};
+// Each result with its rule worked for the tank (ExplanationWriter's records).
+std::string rules;
+// The figures as text for a person: the table, or the lines.
+std::string text;
 
 // The three dimension texts, one after the other, written by the page.
 std::string inputs;
 // The message of the last run's error.
 std::string errorMessage;
-// What the last lagoral_plain_text or lagoral_explain wrote.
-std::string output;
 
 // The three texts of lagoral_inputs, the length's lengthSize bytes first.
 struct Dimensions {
@@ -93,35 +95,40 @@ Outcome Guarded(Run run) {
   return outcome;
 }
 
-// lagoral-calc's human table, into output as the run goes.
-class PlainTextWriter final : public ResultWriter {
+// One run, everything the page asked for as each result is written: its
+// text into results; with kRules its rule worked for the tank (the stored
+// dimensions are the run's only while it runs) into rules, one record per
+// result ending in kRecordEnd, its fields (name, text, whole, rule, formula,
+// then each step) each ending in kFieldEnd, which no text of theirs holds;
+// with kTable or kLines the writer of lagoral-calc's text into text.
+constexpr char kFieldEnd = '\x1f', kRecordEnd = '\x1e';
+class RunWriter final : public ResultWriter {
 public:
-  explicit PlainTextWriter(const Dimensions& d) : table_(d.length, d.width, d.height) {}
-  void WriteResult(std::string_view name, std::string_view text) override {
-    output.append(table_.Result(name, text));
+  RunWriter(const Dimensions& d, int parts)
+      : parts_(parts),
+        table_(d.length, d.width, d.height,
+               parts & kLines ? layout::PlainTextForm::Lines : layout::PlainTextForm::Table) {}
+
+  void WriteResult(std::string_view name, std::string_view figure) override {
+    results.append(figure);
+    results.push_back('\n');
+    if (parts_ & (kTable | kLines)) text.append(table_.Result(name, figure));
+    if (parts_ & kRules) {
+      const layout::ResultRule* rule = layout::FindResultRule(name);
+      const layout::WorkedRule worked =
+          rule ? layout::WorkRuleForStoredTank(*rule) : layout::WorkedRule{};
+      for (const std::string_view field :
+           {name, figure, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
+            rule ? rule->formula : std::string_view{}})
+        rules.append(field).push_back(kFieldEnd);
+      for (const std::string& step : worked.steps) rules.append(step).push_back(kFieldEnd);
+      rules.push_back(kRecordEnd);
+    }
   }
 
 private:
+  int parts_;
   layout::PlainTextTable table_;
-};
-
-// Each result with its rule worked for the tank, into output: one record per
-// result ending in kRecordEnd, its fields (name, text, whole, rule, formula,
-// then each step) each ending in kFieldEnd. No text of theirs holds either.
-constexpr char kFieldEnd = '\x1f', kRecordEnd = '\x1e';
-class ExplanationWriter final : public ResultWriter {
-public:
-  void WriteResult(std::string_view name, std::string_view text) override {
-    const layout::ResultRule* rule = layout::FindResultRule(name);
-    const layout::WorkedRule worked =
-        rule ? layout::WorkRuleForStoredTank(*rule) : layout::WorkedRule{};
-    for (const std::string_view field :
-         {name, text, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
-          rule ? rule->formula : std::string_view{}})
-      output.append(field).push_back(kFieldEnd);
-    for (const std::string& step : worked.steps) output.append(step).push_back(kFieldEnd);
-    output.push_back(kRecordEnd);
-  }
 };
 
 }  // namespace
@@ -135,8 +142,8 @@ EMSCRIPTEN_KEEPALIVE void lagoral_start() {
 }
 
 // Room for size bytes of text (the three dimensions one after the other, or
-// a separator), where the page writes them before it calls
-// lagoral_calculate or lagoral_set_decimal_mark. Null when memory runs out.
+// a separator), where the page writes them before it calls lagoral_run or
+// lagoral_set_decimal_mark. Null when memory runs out.
 EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
   try {
     inputs.resize(size);
@@ -148,48 +155,29 @@ EMSCRIPTEN_KEEPALIVE char* lagoral_inputs(std::size_t size) {
 
 // The run of "Calcular" on the texts of lagoral_inputs: the length's first
 // lengthSize bytes, then the width's widthSize, then the height's heightSize.
-// Its texts are then in lagoral_results.
-EMSCRIPTEN_KEEPALIVE int lagoral_calculate(std::size_t lengthSize, std::size_t widthSize,
-                                           std::size_t heightSize) {
+// Its texts are then in lagoral_results, and what parts asks for besides
+// (Part's bits) in lagoral_rules and lagoral_text, as far as the run got.
+EMSCRIPTEN_KEEPALIVE int lagoral_run(std::size_t lengthSize, std::size_t widthSize,
+                                     std::size_t heightSize, int parts) {
   const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
   results.clear();
+  rules.clear();
+  text.clear();
   return static_cast<int>(Guarded([&] {
-    ResultsBuffer writer;
+    RunWriter writer(d, parts);
     RunCalculation(d.length, d.width, d.height, writer);
   }));
 }
 
-// The texts the last run wrote (lagoral_calculate), in run order, each
+// The texts the last run wrote (lagoral_run), in run order, each
 // followed by a line feed; as many as it wrote before an error.
 EMSCRIPTEN_KEEPALIVE const char* lagoral_results() { return results.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_results_size() { return results.size(); }
 
-// The same run, writing lagoral-calc's human table of the figures into
-// lagoral_output as far as it gets.
-EMSCRIPTEN_KEEPALIVE int lagoral_plain_text(std::size_t lengthSize, std::size_t widthSize,
-                                            std::size_t heightSize) {
-  const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
-  output.clear();
-  return static_cast<int>(Guarded([&] {
-    PlainTextWriter writer(d);
-    RunCalculation(d.length, d.width, d.height, writer);
-  }));
-}
-
-// The same run, writing each result's rule worked for the tank into
-// lagoral_output (ExplanationWriter's records) as far as it gets.
-EMSCRIPTEN_KEEPALIVE int lagoral_explain(std::size_t lengthSize, std::size_t widthSize,
-                                         std::size_t heightSize) {
-  const Dimensions d = InputDimensions(lengthSize, widthSize, heightSize);
-  output.clear();
-  return static_cast<int>(Guarded([&] {
-    ExplanationWriter writer;
-    RunCalculation(d.length, d.width, d.height, writer);
-  }));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lagoral_output() { return output.data(); }
-EMSCRIPTEN_KEEPALIVE std::size_t lagoral_output_size() { return output.size(); }
+EMSCRIPTEN_KEEPALIVE const char* lagoral_rules() { return rules.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t lagoral_rules_size() { return rules.size(); }
+EMSCRIPTEN_KEEPALIVE const char* lagoral_text() { return text.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t lagoral_text_size() { return text.size(); }
 
 EMSCRIPTEN_KEEPALIVE const char* lagoral_error_message() { return errorMessage.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_error_message_size() { return errorMessage.size(); }

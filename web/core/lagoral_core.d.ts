@@ -34,10 +34,25 @@ export interface Core {
 export function loadCore(options?: { wasmUrl?: string | URL; wasmBytes?: BufferSource }):
   Promise<Core>;
 
-// A tank's figures as text, and how each is computed: the same run as
-// calculate (it replaces the stored dimensions too), written by the core's
-// one writer of each. Both give what was written before an error, and the
-// error; both throw only when memory runs out.
+// One run for all a page needs of a tank: the figures, and, when asked
+// for, each result's rule worked for the tank and the figures as text for a
+// person, written as the run goes (as far as it got before an error). The
+// run is calculate's: it replaces the stored dimensions too.
+export interface Core {
+  run(length: string, width: string, height: string,
+      parts?: { rules?: boolean; text?: 'table' | 'lines' | null }): {
+    figures: readonly { name: string; text: string }[];
+    error: RunError | null;
+    // With rules: each result in run order (else null).
+    rules: readonly Explanation[] | null;
+    // With text: 'table', what `lagoral-calc` prints; 'lines', the same
+    // writer's form for a message, its first line the tank's title
+    // ("Aquário 60 × 30 × 40 cm"), then a line per figure. Else null.
+    text: string | null;
+  };
+}
+
+// The same texts, each by a run of its own (run gives them in one).
 export interface Core {
   // Exactly what `lagoral-calc LENGTH WIDTH HEIGHT` prints, with the mark in
   // use: the tank's line, then each group of figures under its heading.

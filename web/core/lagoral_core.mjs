@@ -105,8 +105,7 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
     if (running) throw new Error('lagoral core: called while a calculation runs');
   };
 
-  return Object.freeze({
-    ...tankTexts({ module, putTexts, text, notDuringARun }),
+  const core = {
     resultNames,
 
     setDecimalMarkFromSeparator(separator) {
@@ -120,9 +119,7 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
     },
 
     calculate(length, width, height, resultCallback) {
-      notDuringARun();
-      const outcome = module._lagoral_calculate(...putTexts(String(length), String(width), String(height)));
-      if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
+      const outcome = runOnce(0, length, width, height);
       const texts = resultTexts();
       running = true;
       try {
@@ -130,10 +127,34 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       } finally {
         running = false;
       }
-      return runError(outcome, () => text(module._lagoral_error_message(),
-        module._lagoral_error_message_size()));
+      return errorOf(outcome);
     },
-  });
+
+    run(length, width, height, { rules = false, text: form = null } = {}) {
+      const parts = (rules ? kRules : 0) | (form === 'lines' ? kLines : form === 'table' ? kTable : 0);
+      const outcome = runOnce(parts, length, width, height);
+      const texts = resultTexts();
+      return Object.freeze({
+        figures: Object.freeze(texts.map((t, i) => Object.freeze({ name: resultNames[i], text: t }))),
+        error: errorOf(outcome),
+        rules: rules ? explanationsOf(text(module._lagoral_rules(), module._lagoral_rules_size())) : null,
+        text: form ? text(module._lagoral_text(), module._lagoral_text_size()) : null,
+      });
+    },
+  };
+  return Object.freeze(Object.assign(core, tankTexts(core)));
+
+  // The one entry of the core: a run, with the parts asked for besides the
+  // figures. Returns how it ended.
+  function runOnce(parts, length, width, height) {
+    notDuringARun();
+    const outcome = module._lagoral_run(...putTexts(String(length), String(width), String(height)), parts);
+    if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
+    return outcome;
+  }
+  function errorOf(outcome) {
+    return runError(outcome, () => text(module._lagoral_error_message(), module._lagoral_error_message_size()));
+  }
 }
 
 // What calculate returns for a run's outcome: null, or the error with its
@@ -143,42 +164,37 @@ function runError(outcome, message) {
   return { errorClass: kErrorClasses[outcome], message: message() };
 }
 
-// A tank's figures as text, lagoral-calc's human table (plainText), and each
-// result's rule worked with the tank's numbers (explain): the same run as
-// calculate, written by the core's one writer of each. Records and fields of
-// explain's output end in these two characters, which no text holds.
+// What a run writes besides the figures (core_binding.cpp's parts).
+const kRules = 1;
+const kTable = 2;
+const kLines = 4;
+
+// Records and fields of the rules end in these two characters, which no
+// text holds.
 const kFieldEnd = '\x1f';
 const kRecordEnd = '\x1e';
 
-function tankTexts({ module, putTexts, text, notDuringARun }) {
-  const run = (entry, length, width, height) => {
-    notDuringARun();
-    const outcome = entry(...putTexts(String(length), String(width), String(height)));
-    if (outcome === kOutOfMemory) throw new RangeError('lagoral core: out of memory');
-    return {
-      output: text(module._lagoral_output(), module._lagoral_output_size()),
-      error: outcome === 0 ? null : {
-        errorClass: kErrorClasses[outcome],
-        message: text(module._lagoral_error_message(), module._lagoral_error_message_size()),
-      },
-    };
-  };
+function explanationsOf(output) {
+  return Object.freeze(output.split(kRecordEnd).slice(0, -1).map((record) => {
+    const [name, resultText, whole, rule, formula, ...steps] = record.split(kFieldEnd).slice(0, -1);
+    return Object.freeze({
+      name, text: resultText, rule, formula, steps: Object.freeze(steps), whole: whole || null,
+    });
+  }));
+}
+
+// A tank's figures as text and how each is computed, each by a run of its
+// own: run gives them with the figures in one.
+function tankTexts(core) {
   return {
     plainText(length, width, height) {
-      const { output, error } = run(module._lagoral_plain_text, length, width, height);
-      return { text: output, error };
+      const { text, error } = core.run(length, width, height, { text: 'table' });
+      return { text, error };
     },
 
     explain(length, width, height) {
-      const { output, error } = run(module._lagoral_explain, length, width, height);
-      const explanations = output.split(kRecordEnd).slice(0, -1).map((record) => {
-        const [name, resultText, whole, rule, formula, ...steps] =
-          record.split(kFieldEnd).slice(0, -1);
-        return Object.freeze({
-          name, text: resultText, rule, formula, steps: Object.freeze(steps), whole: whole || null,
-        });
-      });
-      return { explanations, error };
+      const { rules, error } = core.run(length, width, height, { rules: true });
+      return { explanations: rules, error };
     },
   };
 }

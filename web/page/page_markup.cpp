@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "error_hints.h"
 #include "html_text.h"
 #include "lagoral/layout/error_box.h"
 #include "lagoral/layout/form1_controls.h"
@@ -69,6 +70,16 @@ std::string Simplified(std::string_view text) {
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+// What the phone keyboard's Enter says in a dimension box: the next box, and
+// in the last one "Calcular" (the reading layout's script does that).
+std::string EnterKeyHint(std::string_view name) {
+  const auto reads = layout::BoxesCalcularReads();
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    if (reads[i]->name == name)
+      return i + 1 < reads.size() ? " enterkeyhint=\"next\"" : " enterkeyhint=\"go\"";
+  return {};
 }
 
 // A label of the glass table's own structure: its heights' axis, a heading
@@ -156,14 +167,7 @@ void PageMarkup::form(std::string& out) const {
   });
   for (const ControlRow* row : own) control(out, *row);
   const layout::ReadingOrder order = layout::Form1ReadingOrder();
-  // "Compartilhar" after the last panel with figures, before the reference content.
-  std::size_t lastWithFigures = 0;
-  for (std::size_t i = 0; i < order.panels.size(); ++i)
-    if (!order.panels[i].rows.empty()) lastWithFigures = i;
-  for (std::size_t i = 0; i < order.panels.size(); ++i) {
-    panel(out, order.panels[i]);
-    if (i == lastWithFigures) share(out);
-  }
+  for (const layout::ReadingPanel& reading : order.panels) panel(out, reading);
   // Standing at its place in its panel on the window (layout.css).
   for (const ControlRow* picture : order.pictures) control(out, *picture);
   // What screen readers are told after each command, as the windows tell it.
@@ -181,7 +185,14 @@ void PageMarkup::panel(std::string& out, const layout::ReadingPanel& reading) co
   out += " <div id=\"" + std::string(p.name) + "\" class=\"c p\" role=\"group\"" +
          spokenAttributes(p.name) + ">\n";
   if (reading.heading) control(out, *reading.heading, " h");
-  for (const layout::ReadingRow& r : reading.rows) row(out, r);
+  // "Compartilhar" beside the commands, after the last of them.
+  const layout::ReadingRow* lastCommand = nullptr;
+  for (const layout::ReadingRow& r : reading.rows)
+    if (r.control->command != layout::Command::None) lastCommand = &r;
+  for (const layout::ReadingRow& r : reading.rows) {
+    row(out, r);
+    if (&r == lastCommand) share(out);
+  }
   const bool glass = p.name == layout::kGlassTable.panel;
   std::vector<const ControlRow*> notes;
   for (const ControlRow* note : reading.notes) {
@@ -214,10 +225,13 @@ void PageMarkup::row(std::string& out, const layout::ReadingRow& r) const {
   if (r.words) control(out, *r.words, " w");
   if (!r.wordsText.empty())
     out += "   <span class=\"rd w\" aria-hidden=\"true\">" + Escaped(r.wordsText) + "</span>\n";
+  // The figure and its unit keep together where a row breaks.
+  out += "   <span class=\"fu\">\n";
   control(out, *r.control);
   if (r.unit) control(out, *r.unit, " u");
   if (!r.unitText.empty())
     out += "   <span class=\"rd u\" aria-hidden=\"true\">" + Escaped(r.unitText) + "</span>\n";
+  out += "   </span>\n";
   if (const layout::ResultRule* rule = layout::FindResultRule(r.control->name))
     howItIsComputed(out, *rule);
   out += "  </div>\n";
@@ -229,9 +243,11 @@ void PageMarkup::howItIsComputed(std::string& out, const layout::ResultRule& rul
   const layout::ResultWords* words = layout::FindResultWords(rule.box);
   const layout::ExplanationWords& say = layout::kExplanationWords;
   out += "   <details class=\"hw\" data-result=\"" + std::string(rule.box) + "\">";
-  out += "<summary>Como calculamos";
-  if (words) out += "<span class=\"sr\">: " + Escaped(words->spokenName) + "</span>";
-  out += "</summary>";
+  // The row is the summary's target and its mark: its words are for
+  // screen readers.
+  out += "<summary><span class=\"sr\">Como calculamos";
+  if (words) out += ": " + Escaped(layout::SpokenName(*words));
+  out += "</span></summary>";
   out += "<p>" + Escaped(say.rule) + Escaped(rule.rule) + "</p>";
   out += "<p>" + Escaped(say.formula) + "<span class=\"formula\">" + Escaped(rule.formula) +
          "</span></p>";
@@ -282,7 +298,8 @@ void PageMarkup::control(std::string& out, const ControlRow& row, std::string_vi
       out += "   <input id=\"" + id +
              "\" class=\"c e\" type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
              "autocapitalize=\"off\" spellcheck=\"false\"" +
-             spokenAttributes(row.name) + TabWrapAttributes(row.name) + ">\n";
+             EnterKeyHint(row.name) + spokenAttributes(row.name) + TabWrapAttributes(row.name) +
+             ">\n";
       break;
     case ControlKind::Button:
       out += "  <button id=\"" + id + "\" class=\"c btn\" type=\"button\"" +
@@ -331,19 +348,28 @@ void PageMarkup::share(std::string& out) {
       "role=\"status\"></span></div>\n";
 }
 
+// The line under each error's message, by its class.
+static std::string HintAttributes() {
+  std::string out;
+  for (const ErrorHint& hint : kErrorHints)
+    out += " data-" + std::string(hint.errorClass) + "=\"" + Escaped(hint.hint) + "\"";
+  return out;
+}
+
 // The error box: a modal dialog captioned with the application's title, the
 // stop icon, the message and OK.
 void PageMarkup::errorBox(std::string& out) {
   out +=
       "<dialog id=\"ErrorBox\" class=\"box\" role=\"alertdialog\" "
-      "aria-labelledby=\"ErrorBoxCaption\" aria-describedby=\"ErrorBoxText\">\n"
+      "aria-labelledby=\"ErrorBoxCaption\" aria-describedby=\"ErrorBoxText ErrorBoxHint\">\n"
       " <div id=\"ErrorBoxCaption\" class=\"caption\">" +
       Escaped(kApplicationTitle) +
       "</div>\n"
       " <div class=\"message\"><img src=\"stop.svg\" alt=\"\" width=\"32\" height=\"32\">"
-      "<p id=\"ErrorBoxText\" data-ending=\"" +
-      Escaped(layout::kErrorBoxEnding) +
-      "\"></p></div>\n"
+      "<div><p id=\"ErrorBoxText\" data-ending=\"" +
+      Escaped(layout::kErrorBoxEnding) + "\"></p><p id=\"ErrorBoxHint\" class=\"hint\"" +
+      HintAttributes() +
+      "></p></div></div>\n"
       " <div class=\"answers\"><button id=\"ErrorBoxOK\" class=\"btn\" type=\"button\" "
       "autofocus>OK</button></div>\n"
       "</dialog>\n";

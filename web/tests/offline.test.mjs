@@ -46,6 +46,45 @@ test('offline after one visit: opens and calculates from the service worker alon
   await context.close();
 });
 
+test('a new version takes over and the earlier one\'s offline copy goes', async (t) => {
+  let version = null;  // null: the site as built; else the version the worker says
+  const site = await serveSite({
+    rewrite: (file, body) => (file === '/sw.js' && version
+      ? Buffer.from(body.toString('utf8').replace(/const VERSION = '[^']*';/, `const VERSION = '${version}';`))
+      : body),
+  });
+  const context = await session.browser.createBrowserContext();
+  // Closed however the test ends: an open server would keep node running.
+  t.after(async () => {
+    await context.close();
+    site.close();
+  });
+  const page = await context.newPage();
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready]');
+  const controlled = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    return caches.keys();
+  });
+  const [first] = await controlled();
+  // The next build: its worker comes, installs its copy and takes over.
+  version = 'fedcba9876543210';
+  const after = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    await registration.update();
+    // Its activation (which removes the earlier copy) is over once it is
+    // activated.
+    const worker = registration.installing ?? registration.waiting ?? registration.active;
+    if (worker.state !== 'activated')
+      await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
+    return caches.keys();
+  });
+  assert.notEqual(first, 'lagoral-fedcba9876543210');
+  assert.deepEqual(after, ['lagoral-fedcba9876543210']);
+});
+
 test('installable: Chromium finds nothing missing; icons, maskable icon and pictures load', async () => {
   const page = await openWindow(session.browser, session.site.origin);
   const client = await page.createCDPSession();

@@ -1,12 +1,14 @@
 // The plan a keeper keeps: printed on one page with every figure whole,
-// shared or copied as lagoral-calc's table of the figures, and each figure
+// shared or copied as lagoral-calc's lines (a line per figure, for a chat),
+// and each figure
 // opened to the rule it comes from, worked with the tank's own numbers.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { test } from 'node:test';
-import { outputDir, siteAndBrowser, sourceDir } from './support.mjs';
+import { readFileSync } from 'node:fs';
+import { outputDir, siteAndBrowser, siteDir, sourceDir } from './support.mjs';
 
 const session = siteAndBrowser();
 const lagoralCalc = process.env.LAGORAL_CALC ?? path.join(sourceDir, 'build/cli/lagoral-calc');
@@ -22,6 +24,17 @@ async function openTank(viewport, hash) {
 }
 const phone = { width: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
+// A tap on a result row's words, which opens the row to its rule.
+async function openRow(page, name) {
+  const at = await page.$eval(`details[data-result=${name}]`, (d) => {
+    const row = d.closest('.r');
+    row.scrollIntoView({ block: 'center' });
+    const r = row.getBoundingClientRect();
+    return { x: r.left + 4, y: r.top + 12 };
+  });
+  await page.mouse.click(at.x, at.y);
+}
+
 test('printed: one A4 page, black on white, every figure whole, no commands', async () => {
   for (const viewport of [phone, { width: 1280 }]) {
     const { context, page } = await openTank(viewport, '#80,5x35,2x45,7');
@@ -31,12 +44,19 @@ test('printed: one A4 page, black on white, every figure whole, no commands', as
     const seen = await page.evaluate(() => ({
       cut: [...document.querySelectorAll('#Form1 input')].filter((e) => e.scrollWidth > e.clientWidth || !e.checkVisibility()).map((e) => e.id),
       buttons: [...document.querySelectorAll('button')].filter((b) => b.checkVisibility()).map((b) => b.id),
+      // Left out: commands, sharing, the rules, the notes and the pictures.
+      left: [...document.querySelectorAll('#Form1 .btn, #Compartilhar, details.hw, .n, .i, #Button1')]
+        .filter((e) => e.checkVisibility()).map((e) => e.id || e.className),
+      headings: [...document.querySelectorAll('#Form1 .h')].filter((e) => e.checkVisibility()).map((e) => e.textContent.trim()),
       table: document.querySelector('.gt [role=cell]').checkVisibility(),
       colours: [...new Set([...document.querySelectorAll('#Form1 input, #Form1 .l')].filter((e) => e.checkVisibility())
         .map((e) => `${getComputedStyle(e).color} on ${getComputedStyle(e).backgroundColor}`))],
     }));
     assert.deepEqual(seen.cut, []);
     assert.deepEqual(seen.buttons, []);
+    assert.deepEqual(seen.left, []);
+    // The turtles' figures under their own heading, not the aquarium's.
+    assert.ok(seen.headings.some((h) => h.startsWith('Medidas para Tartarugas')), seen.headings.join(' | '));
     assert.ok(seen.table, 'the glass table is printed');
     assert.deepEqual(seen.colours, ['rgb(0, 0, 0) on rgb(255, 255, 255)']);
     const pdf = await page.pdf({ format: 'A4', printBackground: true });
@@ -49,15 +69,19 @@ test('printed: one A4 page, black on white, every figure whole, no commands', as
   }
 });
 
-test('"Compartilhar" copies lagoral-calc\'s table and the address, and says so', async () => {
+test('"Compartilhar" copies lagoral-calc\'s lines and the address, and says so', async () => {
   const { context, page } = await openTank(phone, '#60x30x40');
   await context.overridePermissions(session.site.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   assert.equal(await page.evaluate(() => typeof navigator.share), 'undefined', 'no share sheet here: the clipboard');
   await page.click('#btncompartilhar');
   await page.waitForFunction(() => document.getElementById('CompartilharAviso').textContent);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  const table = execFileSync(lagoralCalc, ['--decimal-mark', ',', '60', '30', '40'], { encoding: 'utf8' });
-  assert.equal(copied, `${table}\n${session.site.origin}/#60x30x40\n`);
+  const lines = execFileSync(lagoralCalc, ['--lines', '--decimal-mark', ',', '60', '30', '40'], { encoding: 'utf8' });
+  assert.equal(copied, `${lines}\n${session.site.origin}/#60x30x40\n`);
+  // A line per figure, each its words, the figure and its unit: nothing
+  // that only a fixed-width face would line up.
+  assert.match(copied, /^Aquário 60 × 30 × 40 cm\n\nDimensões, volume e superfície do aquário\nVolume: 72 litros\n/);
+  assert.doesNotMatch(copied, /  /);
   assert.equal(await page.$eval('#CompartilharAviso', (e) => [e.getAttribute('role'), e.checkVisibility()].join()), 'status,true');
   // Nothing to share once emptied.
   await page.click('#btnlimpar');
@@ -65,7 +89,7 @@ test('"Compartilhar" copies lagoral-calc\'s table and the address, and says so',
   await context.close();
 });
 
-test('"Compartilhar" hands the table and the address to the system\'s share sheet', async () => {
+test('"Compartilhar" hands the lines, a title naming the tank and the address to the share sheet', async () => {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -74,11 +98,73 @@ test('"Compartilhar" hands the table and the address to the system\'s share shee
   await page.setViewport({ height: 844, ...phone });
   await page.goto(`${session.site.origin}/#60x30x40`);
   await page.waitForFunction(() => document.getElementById('edtresul27').value !== '');
+  // Whatever the address says now, or the boxes hold before the next
+  // "Calcular": the figures on the screen, with the address that brings them back.
+  await page.evaluate(() => {
+    history.replaceState(null, '', '#1x1x1x1');
+    document.getElementById('edt1').value = '99';
+  });
   await page.click('#btncompartilhar');
   await page.waitForFunction(() => window.shared);
   const shared = await page.evaluate(() => window.shared);
   assert.equal(shared.url, `${session.site.origin}/#60x30x40`);
-  assert.match(shared.text, /^Aquário: 60 × 30 × 40 cm/);
+  assert.equal(shared.title, 'Aquário 60 × 30 × 40 cm');
+  assert.match(shared.text, /^Aquário 60 × 30 × 40 cm\n/);
+  await context.close();
+});
+
+test('after a failed "Calcular" there is nothing to share', async () => {
+  for (const [length, shownBefore] of [['abc', 0], ['60', 22]]) {
+    const { context, page } = await openTank(phone, '#60x30x40');
+    await page.evaluate((l) => {
+      document.getElementById('edt1').value = l;
+      document.getElementById('edt2').value = '0';
+      document.getElementById('btncalc').click();
+    }, length);
+    await page.waitForSelector('#ErrorBox[open]');
+    assert.equal(await page.$eval('#btncompartilhar', (b) => b.disabled), true, length);
+    // Part of the figures may be new, part old: none of them is shared.
+    const written = await page.$$eval('#Form1 input', (all) => all.filter((e) => e.id.startsWith('edtresul') && e.value === '0').length);
+    assert.equal(written, shownBefore, length);
+    await context.close();
+  }
+});
+
+test('one run of the core for a tank: its figures, every rule and the shared text', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  // Each run of the core, by the sizes of the three texts it is given. The
+  // build may give the module's exports short names: its loader says which.
+  const loader = readFileSync(path.join(siteDir, 'lagoral_core_module.mjs'), 'utf8');
+  const runExport = /Module\["_lagoral_run"\]=Module\["asm"\]\["(\w+)"\]/.exec(loader)?.[1] ??
+    /_lagoral_run=wasmExports\["(\w+)"\]/.exec(loader)?.[1] ?? 'lagoral_run';
+  await page.evaluateOnNewDocument((runName) => {
+    window.runs = [];
+    const counted = (result) => {
+      const instance = result.instance ?? result;
+      const exports = { ...instance.exports };
+      const run = exports[runName];
+      exports[runName] = (...sizes) => { window.runs.push(sizes.slice(0, 3).join()); return run(...sizes); };
+      const wrapped = { exports };
+      return result.instance ? { module: result.module, instance: wrapped } : wrapped;
+    };
+    for (const name of ['instantiateStreaming', 'instantiate']) {
+      const original = WebAssembly[name];
+      WebAssembly[name] = async (...args) => counted(await original.apply(WebAssembly, args));
+    }
+    navigator.share = async (data) => { window.shared = data; };
+  }, runExport);
+  await page.setViewport({ height: 844, ...phone });
+  await page.goto(`${session.site.origin}/#80,5x35,2x45,7`);
+  await page.waitForFunction(() => document.getElementById('edtresul27').value !== '');
+  for (const name of await page.$$eval('details.hw', (all) => all.map((d) => d.dataset.result)))
+    await openRow(page, name);
+  await page.click('#btncompartilhar');
+  await page.waitForFunction(() => window.shared);
+  // Every rule's steps and the shared text are there, from that one run.
+  assert.equal(await page.$$eval('details.hw .step', (all) => all.length > 28), true);
+  assert.match((await page.evaluate(() => window.shared)).text, /^Aquário 80,5 × 35,2 × 45,7 cm\n/);
+  assert.deepEqual(await page.evaluate(() => window.runs.filter((sizes) => sizes === '4,4,4')), ['4,4,4']);
   await context.close();
 });
 
@@ -86,7 +172,7 @@ test('every result row opens to its rule, worked with the tank\'s numbers', asyn
   const { context, page } = await openTank(phone, '#60x30x40');
   const rows = await page.$$eval('details.hw', (all) => all.map((d) => d.dataset.result));
   assert.equal(rows.length, 28);
-  for (const name of rows) await page.click(`details[data-result=${name}] > summary`);
+  for (const name of rows) await openRow(page, name);
   const opened = await page.evaluate(() => [...document.querySelectorAll('details.hw')].map((d) => ({
     name: d.dataset.result,
     figure: document.getElementById(d.dataset.result).value,

@@ -116,17 +116,21 @@ describe('the reading layout', () => {
     await page.close();
   });
 
-  test('Tab walks down the column; only Limpar stands up beside Calcular', async () => {
+  test('Tab walks down the column; only Limpar and Compartilhar stand up beside Calcular', async () => {
     const page = await open(phone(390));
     await calculate(page);
     // The window's stops, with the reading layout's own between them: each
-    // figure's "Como calculamos" and "Compartilhar".
+    // figure's "Como calculamos" (its row) and "Compartilhar".
     const walked = [];
     do {
       await page.keyboard.press('Tab');
       walked.push(await page.evaluate(() => {
         const e = document.activeElement;
-        return { id: e.id || `${e.localName} ${e.closest('[data-result]')?.dataset.result ?? ''}`, top: e.getBoundingClientRect().top + scrollY };
+        return {
+          id: e.id || `${e.localName} ${e.closest('[data-result]')?.dataset.result ?? ''}`,
+          top: e.getBoundingClientRect().top + scrollY,
+          row: e.closest('.r')?.querySelector('input')?.id ?? e.id,
+        };
       }));
     } while (walked.at(-1).id !== 'Button1' && walked.length < 100);
     const windowStops = walked.filter((w) => !w.id.startsWith('summary') && w.id !== 'btncompartilhar');
@@ -134,10 +138,144 @@ describe('the reading layout', () => {
     assert.equal(walked.filter((w) => w.id.startsWith('summary')).length, 28);
     assert.ok(walked.some((w) => w.id === 'btncompartilhar'));
     // Each stop below the one before, but for Limpar (beside Calcular, one
-    // step back up) and the wrap from the last stop to the first.
-    const upwards = walked.slice(1, -1).filter((w, i) => w.top < walked[i].top).map((w) => w.id);
+    // step back up; Compartilhar beside it) and the wrap from the last stop
+    // to the first. A row's "Como calculamos" is the row itself.
+    const upwards = walked.slice(1, -1)
+      .filter((w, i) => w.top < walked[i].top && w.row !== walked[i].row).map((w) => w.id);
     assert.deepEqual(upwards, ['btnlimpar']);
+    const limpar = walked.find((w) => w.id === 'btnlimpar');
+    assert.equal(walked.find((w) => w.id === 'btncompartilhar').top, limpar.top);
+    assert.equal(walked.indexOf(walked.find((w) => w.id === 'btncompartilhar')), walked.indexOf(limpar) + 1);
     await page.close();
+  });
+
+  test('390×844 after "Calcular": six figures or more on the first screen, all 28 within about three', async (t) => {
+    const page = await open(phone(390));
+    await calculate(page);
+    const seen = await page.evaluate(() => {
+      scrollTo(0, 0);
+      const bottoms = [...document.querySelectorAll('input[id^=edtresul]')].map((e) => e.getBoundingClientRect().bottom + scrollY);
+      return { first: bottoms.filter((b) => b <= innerHeight).length, last: Math.max(...bottoms), screen: innerHeight };
+    });
+    t.diagnostic(`${seen.first} figures on the first screen; the 28th ends at ${seen.last} px (${(seen.last / seen.screen).toFixed(2)} screens)`);
+    assert.ok(seen.first >= 6, `${seen.first} figures on the first screen`);
+    // The longest tank's 15-digit figures: the 28th ends within 3.2 screens.
+    assert.ok(seen.last <= 3.2 * seen.screen, `the last figure ends at ${seen.last}`);
+    await page.screenshot({ path: path.join(outputDir, 'page-reading-390-first-screen.png') });
+    await page.close();
+  });
+
+  test('a result row opens to its rule as a whole, 44 pixels tall; its figure stays a figure', async () => {
+    const page = await open(phone(390));
+    await calculate(page);
+    const rows = await page.$$eval('details.hw', (all) => all.map((d) => {
+      const row = d.closest('.r').getBoundingClientRect();
+      const summary = d.querySelector('summary').getBoundingClientRect();
+      return { name: d.dataset.result, row: [row.left, row.top, row.width, row.height], summary: [summary.left, summary.top, summary.width, summary.height] };
+    }));
+    for (const r of rows) {
+      assert.deepEqual(r.summary, r.row, r.name);
+      assert.ok(r.summary[3] >= 44, `${r.name}: ${r.summary[3]}`);
+    }
+    const isOpen = (name) => page.$eval(`details[data-result=${name}]`, (d) => d.open);
+    // A tap on the figure chooses the figure; on the row's words or unit, opens it.
+    await page.tap('#edtresul5');
+    assert.equal(await isOpen('edtresul5'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'edtresul5');
+    for (const part of ['.w', '.u']) {
+      const at = await page.$$eval(`.r:has(#edtresul5) ${part}`, (all) => {
+        const r = all.find((e) => e.checkVisibility()).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+      await page.touchscreen.tap(at.x, at.y);
+      assert.equal(await isOpen('edtresul5'), true, part);
+      await page.touchscreen.tap(at.x, at.y);
+      assert.equal(await isOpen('edtresul5'), false, part);
+    }
+    await page.close();
+  });
+
+  test('Shift+Tab from the first stop reaches the last stop shown', async () => {
+    const page = await open(phone(390));
+    const lastShown = () => page.evaluate(() => {
+      const stops = [...document.querySelectorAll('#Form1 input, #Form1 button, #Form1 summary')]
+        .filter((e) => !e.disabled && e.checkVisibility());
+      return stops.at(-1).id || `summary ${stops.at(-1).closest('[data-result]').dataset.result}`;
+    });
+    const focused = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || `summary ${e.closest('[data-result]')?.dataset.result}`;
+    });
+    const backFromFirst = async () => {
+      await page.focus('#Button1');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      return focused();
+    };
+    // The last row's rule, after the window's last stop (edtresul27), with
+    // or without figures.
+    for (const when of ['before', 'after']) {
+      if (when === 'after') await calculate(page);
+      const last = await lastShown();
+      assert.match(last, /^summary /, when);
+      assert.equal(await backFromFirst(), last, when);
+    }
+    await page.close();
+  });
+
+  test('a tap on a figure brings no keyboard; Enter goes from box to box, then calculates', async () => {
+    const page = await open(phone(390));
+    const modes = await page.$$eval('#Form1 input', (all) => Object.fromEntries(all.map((e) => [e.id, [e.inputMode, e.enterKeyHint]])));
+    assert.deepEqual([modes.edt1, modes.edt2, modes.edt3], [['decimal', 'next'], ['decimal', 'next'], ['decimal', 'go']]);
+    for (const [id, [mode, hint]] of Object.entries(modes).filter(([id]) => id.startsWith('edtresul')))
+      assert.deepEqual([mode, hint], ['none', ''], id);
+    await page.tap('#edt1');
+    await page.keyboard.type('60');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'edt2');
+    await page.keyboard.type('30');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('40');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btncalc');
+    assert.equal(await page.$eval('#edtresul1', (e) => e.value), '72');
+    // A figure can still be chosen and copied whole.
+    const chosen = await page.$eval('#edtresul27', (e) => {
+      e.focus();
+      e.select();
+      return [getComputedStyle(e).userSelect, e.value.slice(e.selectionStart, e.selectionEnd)];
+    });
+    assert.deepEqual(chosen, ['auto', '17,3205080756888']);
+    // The window keeps its boxes: every one editable, Enter presses nothing.
+    await page.setViewport(desktop(1280));
+    await page.waitForFunction(() => document.getElementById('edtresul1').inputMode === 'decimal');
+    await page.evaluate(() => { document.getElementById('edtresul1').value = ''; });
+    await page.focus('#edt3');
+    await page.keyboard.press('Enter');
+    assert.deepEqual([await page.evaluate(() => document.activeElement.id), await page.$eval('#edtresul1', (e) => e.value)], ['edt3', '']);
+    await page.close();
+  });
+
+  test('under the error\'s message, a line in Portuguese says what to do; not on the window', async () => {
+    const cases = [
+      [phone(390), { edt1: '80.5', edt2: '30', edt3: '40' }, 'Digite cada medida em centímetros, só com algarismos e a marca decimal: 60 ou 80,5.'],
+      [phone(390), { edt1: '60', edt2: '0', edt3: '40' }, 'Nenhuma medida pode ser zero: confira o comprimento, a largura e a altura.'],
+      [phone(390), { edt1: '1e39', edt2: '1', edt3: '1' }, 'Uma medida é grande demais: digite-a em centímetros, como 60 ou 80,5.'],
+      [desktop(1280), { edt1: '80.5', edt2: '30', edt3: '40' }, ''],
+    ];
+    for (const [viewport, tank, hint] of cases) {
+      const page = await open(viewport);
+      await page.evaluate((texts) => {
+        for (const [name, text] of Object.entries(texts)) document.getElementById(name).value = text;
+        document.getElementById('btncalc').click();
+      }, tank);
+      await page.waitForSelector('#ErrorBox[open]');
+      const shown = await page.$eval('#ErrorBoxHint', (e) => (e.checkVisibility() ? e.textContent : ''));
+      assert.equal(shown, hint, JSON.stringify(tank));
+      if (hint && tank.edt1 === '80.5') await page.screenshot({ path: path.join(outputDir, 'page-error-hint-390.png') });
+      await page.close();
+    }
   });
 
   test('a picture at a whole multiple of its pixels; the window\'s colours', async () => {
@@ -217,9 +355,11 @@ describe('every way of seeing', () => {
   for (const [name, viewport] of [['reading', phone(390)], ['window', desktop(1024)]]) {
     test(`forced colours (${name}): boxes, buttons and the error box keep their edges`, async () => {
       const page = await open(viewport, { media: [{ name: 'forced-colors', value: 'active' }] });
-      await page.evaluate(() => document.getElementById('btncalc').click());
+      // Clicked or tapped: OK takes the focus with no ring, and keeps its edge.
+      if (viewport.hasTouch) await page.tap('#btncalc');
+      else await page.click('#btncalc');
       await page.waitForSelector('#ErrorBox[open]');
-      const edges = await page.evaluate(() => ['edt1', 'edtresul1', 'btncalc', 'ErrorBox', 'Panel1'].map((id) => {
+      const edges = await page.evaluate(() => ['edt1', 'edtresul1', 'btncalc', 'ErrorBox', 'ErrorBoxOK', 'Panel1'].map((id) => {
         const s = getComputedStyle(document.getElementById(id));
         const edge = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 ? s.outlineColor
           : s.borderTopStyle !== 'none' && parseFloat(s.borderTopWidth) > 0 ? s.borderTopColor : 'none';

@@ -29,8 +29,9 @@ const types = {
   '.bmp': 'image/bmp', '.md': 'text/plain', '.txt': 'text/plain',
 };
 
-// The site on http://localhost:PORT, as a static host serves it.
-export async function serveSite() {
+// The site on http://localhost:PORT, as a static host serves it; rewrite,
+// if given, may change a file's bytes as they go out (a new version).
+export async function serveSite({ rewrite = (file, body) => body } = {}) {
   const server = http.createServer((request, response) => {
     let file = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (file.endsWith('/')) file += 'index.html';
@@ -47,7 +48,7 @@ export async function serveSite() {
       return;
     }
     response.writeHead(200, { 'content-type': types[path.extname(full)] ?? 'application/octet-stream' });
-    response.end(body);
+    response.end(rewrite(file, body));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { origin: `http://localhost:${server.address().port}`, close: () => server.close() };

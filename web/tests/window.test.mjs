@@ -15,7 +15,12 @@ const session = siteAndBrowser();
 const kTexts = { edt1: '60,5', edtresul17: '61,2', edtresul25: '72' };
 
 // The Qt window as lagoral-render-window draws it, with where it placed each control.
+let qtDrawn = null;
 function qtWindow() {
+  qtDrawn ??= drawQtWindow();
+  return qtDrawn;
+}
+function drawQtWindow() {
   const png = path.join(outputDir, 'qt-window.png');
   const places = path.join(outputDir, 'qt-places.json');
   const texts = Object.entries(kTexts).flatMap(([name, text]) => ['--set', `${name}=${text}`]);
@@ -114,6 +119,47 @@ test('every control stands where the Qt window puts it, and looks as it does', a
   await sharp.evaluate(() => document.fonts.ready);
   await sharp.screenshot({ path: path.join(outputDir, 'page-ratio2.png') });
   await sharp.close();
+  await page.close();
+});
+
+// Any browser window: the space left over is odd or even, across and down.
+// The window stands on whole screen pixels in its middle, as sharp as the Qt
+// window's picture, pixel for pixel.
+for (const [width, height] of [[1279, 800], [1280, 800], [1366, 657], [1920, 969], [1280, 721]]) {
+  test(`${width}×${height}: the window on whole pixels in the middle, as the Qt window`, async (t) => {
+    const qt = qtWindow();
+    const page = await openWindow(session.browser, session.site.origin, { width, height });
+    const form = await formRectangle(page);
+    const left = (width - form.width) / 2, top = (height - form.height) / 2;
+    assert.ok(Number.isInteger(form.x) && Number.isInteger(form.y), JSON.stringify(form));
+    assert.ok(Math.abs(form.x - left) <= 0.5 && Math.abs(form.y - top) <= 0.5, JSON.stringify(form));
+    await page.evaluate((texts) => {
+      for (const [name, text] of Object.entries(texts)) document.getElementById(name).value = text;
+    }, kTexts);
+    const shot = path.join(outputDir, `page-${width}x${height}.png`);
+    await page.screenshot({ path: shot, clip: form });
+    const { differing } = await comparePngs(qt.png, shot, path.join(outputDir, `page-${width}x${height}-diff.png`));
+    t.diagnostic(`${differing} pixels differ at ${width}×${height}`);
+    assert.equal(differing, 0, `${differing} pixels differ (in red: page-${width}x${height}-diff.png)`);
+    await page.close();
+  });
+}
+
+// At a ratio that is not whole (a zoom, a screen of ratio 1.25 or 1.5) the
+// window's corner still falls on a screen pixel, and follows a new ratio.
+test('at any ratio the window\'s corner is on a screen pixel', async () => {
+  const page = await openWindow(session.browser, session.site.origin, { width: 1281, height: 803, scale: 1.25 });
+  const corner = () => page.evaluate(() => {
+    const r = document.getElementById('Form1').getBoundingClientRect();
+    return [r.left * devicePixelRatio, r.top * devicePixelRatio];
+  });
+  const whole = (values) => values.every((v) => Math.abs(v - Math.round(v)) < 0.02);
+  assert.ok(whole(await corner()), JSON.stringify(await corner()));
+  // A zoom: another ratio and another size in CSS pixels, told by a resize.
+  const resized = page.evaluate(() => new Promise((resolve) => addEventListener('resize', resolve, { once: true })));
+  await page.setViewport({ width: 1283, height: 805, deviceScaleFactor: 1.5 });
+  await resized;
+  assert.ok(whole(await corner()), JSON.stringify(await corner()));
   await page.close();
 });
 

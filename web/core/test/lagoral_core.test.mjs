@@ -183,6 +183,35 @@ describe('the tank as text', () => {
     }
   });
 
+  test('run: one call gives the figures, their rules and lagoral-calc\'s lines', () => {
+    for (const mark of [',', '.']) {
+      core.setDecimalMarkFromSeparator(mark);
+      for (const { dimensions } of tanks) {
+        const typed = dimensions.map((d) => d.replaceAll(',', mark));
+        const all = core.run(...typed, { rules: true, text: 'lines' });
+        const alone = run(...typed);
+        assert.deepEqual(all.figures.map(({ name, text }) => [name, text]), alone.results);
+        assert.equal(all.error, null);
+        assert.deepEqual(all.rules, core.explain(...typed).explanations);
+        if (process.env.LAGORAL_CALC) {
+          const printed = execFileSync(process.execPath,
+            [process.env.LAGORAL_CALC, '--lines', '--decimal-mark', mark, ...typed], { encoding: 'utf8' });
+          assert.equal(all.text, printed, typed.join(' × '));
+        }
+        assert.ok(all.text.startsWith(`Aquário ${typed.join(' × ')} cm\n`), all.text);
+      }
+    }
+    // Only what is asked for; as far as the run got before an error.
+    core.setDecimalMarkFromSeparator(',');
+    const plain = core.run('60', '30', '40');
+    assert.deepEqual([plain.rules, plain.text, plain.figures.length], [null, null, 28]);
+    const failed = core.run('60', '0', '40', { rules: true, text: 'table' });
+    assert.equal(failed.error.errorClass, 'EZeroDivide');
+    assert.equal(failed.figures.length, order.indexOf('edtresul26'));
+    assert.equal(failed.rules.length, failed.figures.length);
+    assert.equal(failed.text, core.plainText('60', '0', '40').text);
+  });
+
   test('plainText of a run that fails: the lines before, and the error', () => {
     core.setDecimalMarkFromSeparator(',');
     const { text, error } = core.plainText('60', '0', '40');
