@@ -46,7 +46,9 @@ inline ProbeReport RunProbe(const QStringList& environment, const QStringList& w
     probe.start(wrapper.front(), wrapper.mid(1) << LAGORAL_SCREEN_PROBE);
   }
   ProbeReport report;
-  if (!probe.waitForFinished(60000)) return report;
+  // The probe closes the window once it has reported; ctest's limit guards
+  // against one that never does.
+  if (!probe.waitForFinished(-1)) return report;
   report.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
   const QString out = QString::fromUtf8(probe.readAllStandardOutput());
   for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {

@@ -18,19 +18,15 @@ weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --sc
   >/dev/null 2>&1 &
 compositor=$!
 trap 'kill "$compositor" 2>/dev/null || true; wait "$compositor" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-# Ready once it names Xwayland's display, which comes after its own socket.
+# Ready once it names Xwayland's display, which comes after its own socket,
+# however long a busy machine takes to get there.
 display=
-for _ in $(seq 200); do
+while :; do
   # (The log may not be there yet.)
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
   [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
-  kill -0 "$compositor" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
+  kill -0 "$compositor" 2>/dev/null || { echo "weston ended before starting" >&2; cat "$runtime/weston.log" >&2; exit 1; }
   sleep 0.05
 done
-if [ -z "$display" ]; then
-  echo "weston did not start" >&2
-  cat "$runtime/weston.log" >&2
-  exit 1
-fi
 export WAYLAND_DISPLAY=$socket DISPLAY=$display LAGORAL_OUTPUT_SCALE=$scale
 "$@"

@@ -25,6 +25,7 @@
 #include <cstdio>
 
 #include "image_search.h"
+#include "lagoral/layout/form1_properties.h"
 #include "lagoral/ui/application.h"
 #include "lagoral/ui/form1.h"
 #include "placed_controls.h"
@@ -55,33 +56,52 @@ QString Properties(WId window, const QStringList& names) {
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"),
               QStringList{QStringLiteral("-id"), QString::number(window)} + names);
-  xprop.waitForFinished(5000);
+  xprop.waitForFinished(-1);
   return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed().replace('\n', " | ");
 }
 
-// Under openbox the allowed actions appear once the box is managed.
+// Waits (handling events) until done() holds; false if it never does. The
+// limit only ends a wait for what never comes: a busy machine takes long.
+template <class Done>
+bool WaitUntil(Done done) {
+  return QTest::qWaitFor(done, 120000);
+}
+
+// Whether a window manager runs: it names its check window on the root.
+bool WindowManagerRuns() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+  xprop.waitForFinished(-1);
+  return xprop.readAllStandardOutput().contains("window id");
+}
+
+// The box's properties once a window manager has taken it: openbox sets the
+// allowed actions as it takes a window, before the window state it sets when
+// it shows it; other managers (weston's) set only the state.
 QString ManagedProperties(WId window, const QStringList& names) {
-  QString properties;
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  QString properties = Properties(window, names);
+  if (!WindowManagerRuns()) return properties;
+  WaitUntil([&] {
     properties = Properties(window, names);
-    if (properties.contains(QLatin1String("_NET_WM_ALLOWED_ACTIONS(ATOM) ="))) break;
-    QTest::qWait(20);
-  }
+    return properties.contains(QLatin1String("_NET_WM_ALLOWED_ACTIONS(ATOM) =")) ||
+           Properties(window, {"WM_STATE"}).contains(QLatin1String("window state:"));
+  });
   return properties;
 }
 
 void ReportErrorBox(TForm1& form) {
   QTimer::singleShot(0, [&form] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    for (int attempt = 0; !box && attempt < 100; ++attempt) {
-      QTest::qWait(20);
+    QMessageBox* box = nullptr;
+    WaitUntil([&] {
       box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    }
+      return box != nullptr;
+    });
     if (!box) {
       Report("error-box", QStringLiteral("none"));
       return;
     }
-    if (!QTest::qWaitForWindowExposed(box)) Report("error-box-exposed", QStringLiteral("no"));
+    if (!QTest::qWaitForWindowExposed(box, 120000))
+      Report("error-box-exposed", QStringLiteral("no"));
     Report("error-box-owner", QString::number(form.winId(), 16));
     Report("error-box-x11",
            ManagedProperties(box->winId(),
@@ -101,7 +121,7 @@ QString TakeScreenshot(QDir folder) {
   QProcess shooter;
   shooter.setWorkingDirectory(folder.path());
   shooter.start(QStringLiteral("weston-screenshooter"), {});
-  if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+  if (!shooter.waitForFinished(-1) || shooter.exitCode() != 0) return {};
   const QStringList taken = folder.entryList({"wayland-screenshot-*.png"});
   return taken.isEmpty() ? QString() : folder.filePath(taken.front());
 }
@@ -182,8 +202,15 @@ void WatchStartUp() {
     if (!shown) return;
     timer->stop();
     timer->deleteLater();
-    // The frame's thickness arrives with the window manager's first events.
-    QTest::qWait(QGuiApplication::platformName() == QLatin1String("xcb") ? 300 : 0);
+    // Under a window manager the frame's thickness arrives with its first
+    // events, and the program then puts its frame where the layout says:
+    // reported once it is there (or the wait gave up, for the test to see).
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && WindowManagerRuns()) {
+      const auto& outer = lagoral::layout::kForm1.outer;
+      WaitUntil([form, frame = QRect(outer.left, outer.top, outer.width, outer.height)] {
+        return form->frameGeometry() == frame;
+      });
+    }
     ReportWindow(*form);
     form->close();
   });

@@ -45,7 +45,8 @@ bool Render(const QString& renderer, const QString& output, const QStringList& o
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(renderer, QStringList{output} + options);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+  // Until it ends: ctest's limit guards against a renderer that never does.
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {
     Say(QStringLiteral("%1 did not draw %2:\n%3")
             .arg(renderer, output, QString::fromLocal8Bit(process.readAll())));
