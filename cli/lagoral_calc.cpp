@@ -19,6 +19,7 @@
 #include "lagoral/layout/plain_text_table.h"
 #include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
+#include "lagoral/layout/stored_dimensions.h"
 #include "lagoral/layout/worked_rules.h"
 #include "visible_text.h"
 
@@ -180,5 +181,7 @@ int main(int argc, char** argv) {
     Write(stderr, layout::ErrorBoxText(VisibleText(error.Message())) + "\n");
     return status;
   }
+  // Once, under the steps: why a dimension in them is not quite as typed.
+  if (explain && !tsv) Write(stdout, "\n" + std::string(layout::kStoredDimensionsNote));
   return Finish(0);
 }

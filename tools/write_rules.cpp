@@ -24,6 +24,7 @@
 #include "lagoral/layout/plain_text_table.h"
 #include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
+#include "lagoral/layout/stored_dimensions.h"
 #include "lagoral/layout/worked_rules.h"
 
 namespace {
@@ -82,7 +83,7 @@ std::string Roff(std::string_view text) {
 }
 
 struct ManWords {
-  std::string_view title, intro, rule, formula, example, whole;
+  std::string_view title, intro, rule, formula, example, whole, note;
 };
 
 constexpr ManWords kPortuguese{
@@ -102,6 +103,7 @@ constexpr ManWords kPortuguese{
     "Fórmula",
     "Exemplo",
     "na prática",
+    layout::kStoredDimensionsNote,
 };
 
 constexpr ManWords kEnglish{
@@ -131,11 +133,13 @@ constexpr ManWords kEnglish{
     "Formula",
     "Example",
     "in practice",
+    layout::kStoredDimensionsNoteInEnglish,
 };
 
 std::string ManSection(const ManWords& words) {
   std::string out;
   out.append(".SH ").append(words.title).append("\n").append(words.intro);
+  out.append(".PP\n").append(Roff(words.note));
   for (const Explained& e : ExampleTank()) {
     out.append(".TP\n.B ").append(Roff(e.heading)).append("\n");
     out.append(words.rule).append(": ").append(Roff(e.worked.rule->rule)).append(".\n.br\n");
@@ -160,10 +164,14 @@ std::string ReadmeSection() {
       "(comprimento × largura × altura ÷ 1000, litros). Cada passo é uma operação em\n"
       "aritmética estendida de 80 bits, e cada número é escrito como na janela. Para as\n"
       "contagens vale também o número inteiro, arredondado para baixo. Exemplo: o aquário\n"
-      "de 60 × 30 × 40 cm; `lagoral-calc --explain` mostra as contas de qualquer aquário.\n\n"
+      "de 60 × 30 × 40 cm; `lagoral-calc --explain` mostra as contas de qualquer aquário.\n\n");
+  out.append(layout::kStoredDimensionsNote).append("\n");
+  out.append(
       "Each figure comes from a simple rule applied to the tank's measures, given here in\n"
       "Portuguese as `lagoral-calc --explain` writes them for any tank; the example is a tank\n"
-      "60 × 30 × 40 cm. For the counts, the whole number rounded down is what a keeper uses.\n\n"
+      "60 × 30 × 40 cm. For the counts, the whole number rounded down is what a keeper uses.\n\n");
+  out.append(layout::kStoredDimensionsNoteInEnglish).append("\n");
+  out.append(
       "| Resultado | Regra | Fórmula | Exemplo: 60 × 30 × 40 cm |\n"
       "|---|---|---|---|\n");
   for (const Explained& e : ExampleTank()) {

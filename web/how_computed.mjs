@@ -2,26 +2,44 @@
 // markup) and the steps with the tank's own numbers, which the core worked
 // in the run of the last "Calcular", written once a row is first opened.
 
+// A number of a step that is a typed dimension as the calculation stores
+// it, not quite as typed (35,2 stored is 35,2000000000116).
+function storedNotAsTyped(steps, texts, mark) {
+  const value = (text) => Number(text.trim().replace(mark, '.'));
+  const typed = texts.map(value).filter((v) => Number.isFinite(v) && v !== 0);
+  const numbers = steps.join(' ').match(/\d+(?:[.,]\d+)?(?:E[+-]?\d+)?/g) ?? [];
+  return numbers.some((n) => {
+    const v = value(n);
+    return typed.some((d) => v !== d && Math.abs(v - d) <= Math.abs(d) * 1e-9);
+  });
+}
+
 export function showHowComputed(form) {
   const rows = new Map([...form.querySelectorAll('details.hw')].map((d) => [d.dataset.result, d]));
+  // Why a dimension in the steps is not quite as typed: one note for the
+  // page, under the steps of the last row opened that shows such a number.
+  const note = form.querySelector('#NotaContas');
+  const steps = new Map();
   let tank = null;       // the last Calcular that ended well: { texts, mark, rules, text }
   let written = false;   // its steps are in the rows
 
   const write = () => {
     if (written || !tank) return;
     written = true;
-    for (const { name, steps, whole } of tank.rules) {
+    steps.clear();
+    for (const { name, steps: worked, whole } of tank.rules) {
       const row = rows.get(name);
       if (!row) continue;
+      steps.set(row, worked);
       const stepsLine = row.querySelector('.steps');
       stepsLine.querySelectorAll('.step').forEach((s) => s.remove());
-      for (const step of steps) {
+      for (const step of worked) {
         const line = document.createElement('span');
         line.className = 'step';
         line.textContent = step;
         stepsLine.append(line);
       }
-      stepsLine.hidden = steps.length === 0;
+      stepsLine.hidden = worked.length === 0;
       const wholeLine = row.querySelector('.whole');
       if (wholeLine) {
         wholeLine.querySelector('span').textContent = whole ?? '';
@@ -32,6 +50,7 @@ export function showHowComputed(form) {
   const forget = () => {
     if (!written) return;  // nothing shown: the markup starts with the numbers hidden
     written = false;
+    note.hidden = true;
     for (const row of rows.values()) {
       row.querySelector('.steps').hidden = true;
       const wholeLine = row.querySelector('.whole');
@@ -39,14 +58,28 @@ export function showHowComputed(form) {
     }
   };
 
-  for (const row of rows.values()) row.addEventListener('toggle', () => { if (row.open) write(); });
+  const explainStored = (row) => {
+    if (!tank || !storedNotAsTyped(steps.get(row) ?? [], tank.texts, tank.mark)) return;
+    row.append(note);
+    note.hidden = false;
+  };
+
+  for (const row of rows.values()) {
+    row.addEventListener('toggle', () => {
+      if (!row.open) return;
+      write();
+      explainStored(row);
+    });
+  }
 
   return {
     // A tank calculated without error: rows already open show its steps.
     calculated(shown) {
       tank = shown;
       forget();
-      if ([...rows.values()].some((row) => row.open)) write();
+      const open = [...rows.values()].filter((row) => row.open);
+      if (open.length) write();
+      if (open.length) explainStored(open.at(-1));
     },
     // Emptied, or ended on an error: the rules stay, the numbers go.
     cleared() {

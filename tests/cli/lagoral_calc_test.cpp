@@ -185,6 +185,21 @@ TEST(LagoralCalc, ExplainShowsRuleFormulaAndStepsUnderEachRow) {
             28);
 }
 
+// Why 35,2 shows as 35,2000000000116 in the steps: said once, after them.
+TEST(LagoralCalc, ExplainSaysOnceWhyADimensionIsNotQuiteAsTyped) {
+  const Outcome r = RunCalc({"--explain", "--decimal-mark", ",", "80,5", "35,2", "45,7"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("35,2000000000116"), std::string::npos);
+  const std::size_t note = r.out.find("Nota: as contas usam cada medida como o Lagoral a guarda");
+  ASSERT_NE(note, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Nota:", note + 1), std::string::npos);
+  EXPECT_EQ(r.out.find("Regra:", note), std::string::npos) << "after the last step";
+  // Not without --explain, nor in --tsv's fields.
+  EXPECT_EQ(RunCalc({"80,5", "35,2", "45,7"}).out.find("Nota:"), std::string::npos);
+  EXPECT_EQ(RunCalc({"--explain", "--tsv", "80,5", "35,2", "45,7"}).out.find("Nota:"),
+            std::string::npos);
+}
+
 // For a message: the tank's title, then a line per figure under short
 // headings, nothing lined up with blanks.
 TEST(LagoralCalc, LinesForAMessage) {

@@ -14,6 +14,7 @@
 #include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/screen_reader_notices.h"
+#include "lagoral/layout/stored_dimensions.h"
 #include "lagoral/layout/tab_chain.h"
 #include "page_identity.h"
 #include "reading_media.h"
@@ -170,6 +171,10 @@ void PageMarkup::form(std::string& out) const {
   for (const layout::ReadingPanel& reading : order.panels) panel(out, reading);
   // Standing at its place in its panel on the window (layout.css).
   for (const ControlRow* picture : order.pictures) control(out, *picture);
+  // Why a dimension in the steps is not quite as typed: one note, which the
+  // script puts under the steps of a row opened that shows one.
+  out += "<p id=\"NotaContas\" class=\"nota\" hidden>" + Escaped(layout::kStoredDimensionsNote) +
+         "</p>\n";
   // What screen readers are told after each command, as the windows tell it.
   const layout::FigureNotice calculated = layout::CalculatedNotice();
   out += "<div id=\"ScreenReaderNotice\" class=\"sr\" role=\"status\" data-calculated-box=\"" +

@@ -168,6 +168,31 @@ test('one run of the core for a tank: its figures, every rule and the shared tex
   await context.close();
 });
 
+test('once, under the steps opened: why 35,2 shows as 35,2000000000116', async () => {
+  const noteIn = (page) => page.evaluate(() => {
+    const note = document.getElementById('NotaContas');
+    return note.checkVisibility() ? note.closest('details')?.dataset.result ?? 'elsewhere' : null;
+  });
+  {
+    const { context, page } = await openTank(phone, '#80,5x35,2x45,7');
+    await openRow(page, 'edtresul5');  // volume × 5: no dimension in its steps
+    assert.equal(await noteIn(page), null);
+    await openRow(page, 'edtresul1');  // 80,5 × 35,2000000000116 × ...
+    assert.equal(await noteIn(page), 'edtresul1');
+    assert.match(await page.$eval('#NotaContas', (e) => e.textContent),
+      /Por isso 35,2 aparece como 35,2000000000116: a diferença é de\s+menos de um milionésimo de milímetro/);
+    assert.ok((await page.$eval('details[data-result=edtresul1] .steps', (e) => e.textContent)).includes('35,2000000000116'));
+    await openRow(page, 'edtresul27');  // largura ÷ comprimento: the note goes with it
+    assert.equal(await noteIn(page), 'edtresul27');
+    await context.close();
+  }
+  // Dimensions stored as typed: nothing to say.
+  const { context, page } = await openTank(phone, '#60x30x40');
+  await openRow(page, 'edtresul1');
+  assert.equal(await noteIn(page), null);
+  await context.close();
+});
+
 test('every result row opens to its rule, worked with the tank\'s numbers', async () => {
   const { context, page } = await openTank(phone, '#60x30x40');
   const rows = await page.$$eval('details.hw', (all) => all.map((d) => d.dataset.result));
