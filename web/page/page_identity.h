@@ -13,6 +13,11 @@ namespace lagoral::web {
 // installed app and what screen readers call the window.
 inline constexpr std::string_view kApplicationTitle = "Lagoral";
 
+// What the page is, in a line: for search results and links shared.
+inline constexpr std::string_view kPageDescription =
+    "Calculadora para aquários de água doce: das medidas do aquário, o volume, o "
+    "filtro, o aquecedor, a iluminação, o fundo, os peixes e as tartarugas.";
+
 // The window's face colour: the browser's bar and the installed app's frame
 // match the window.
 inline std::string ThemeColour() {

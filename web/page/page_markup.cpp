@@ -112,6 +112,7 @@ std::string PageMarkup::page(bool withScript) const {
   out += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(kPagePolicy) +
          "\">\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  out += "<meta name=\"description\" content=\"" + Escaped(kPageDescription) + "\">\n";
   out += "<meta name=\"color-scheme\" content=\"only light\">\n";
   out += "<meta name=\"theme-color\" content=\"" + ThemeColour() + "\">\n";
   out += "<title>" + Escaped(kForm1.caption) + "</title>\n";

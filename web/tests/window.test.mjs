@@ -206,9 +206,11 @@ test('Tab walks the window from the hidden Button1, round and back', async () =>
 
 test('screen readers get the desktop window\'s names', async () => {
   const page = await openWindow(session.browser, session.site.origin);
-  // The document's title is the window's caption, its runs of spaces kept.
+  // The document's title is the window's caption, its runs of spaces kept;
+  // search results and shared links get a line that says what the page is.
   assert.equal(await page.$eval('title', (e) => e.textContent),
     'Lagoral 1.0        Por Orvandel      Jul/2002            orvandel@example.com');
+  assert.match(await page.$eval('meta[name=description]', (e) => e.content), /^Calculadora para aquários de água doce: /);
   const spoken = async (selector) => {
     const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
     return [node?.role ?? '', node?.name ?? '', node?.description ?? ''];
