@@ -12,15 +12,46 @@
 # window driven from outside, screenshots at 96 and 144 dpi) and the
 # installer, the same on the portable arithmetic with lagoral-calc's texts
 # compared to Linux's, and the Debian package, built, installed, checked and
-# removed.
+# removed; then, in a Debian 13 root made from Debian's packages, the dev
+# preset's tests (the window's among them) and the Debian 13 package, built,
+# installed, checked and removed there (tools/test-in-debian13.sh). On
+# Debian 13 itself the first builds already are Debian 13's, and the root is
+# not made.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
+release=$(. /etc/os-release && echo "${ID:-} ${VERSION_ID:-}")
 
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+# What ends with this script: the background preparation below, scratch folders.
+background=()
+scratch=()
+cleanup() {
+  # Each runs in a process group of its own (setsid), ended whole.
+  for pid in "${background[@]+"${background[@]}"}"; do kill -- "-$pid" 2>/dev/null || true; done
+  rm -rf "${scratch[@]+"${scratch[@]}"}"
+}
+trap cleanup EXIT
+
+# The Debian 13 root of the last stage is made and filled in the background
+# while the builds for Debian 12 run: that is downloading and unpacking, which
+# leaves the processors mostly to the builds.
+if [ "$release" != "debian 13" ]; then
+  mkdir -p build-debian13
+  setsid tools/test-in-debian13.sh --prepare build-debian13 >build-debian13/prepare.log 2>&1 &
+  debian13_prepare=$!
+  background+=("$debian13_prepare")
+fi
+
 echo "== formatting (clang-format 14, .clang-format) =="
-tools/check-format.sh
+if [ "$release" = "debian 13" ]; then
+  # The formatting is pinned to clang-format 14, which Debian 13 does not
+  # package; the same sources are checked on Debian 12.
+  echo "skipped: clang-format 14 is not packaged for Debian 13"
+else
+  tools/check-format.sh
+fi
 
 echo "== build and test (workflow dev-full) =="
 cmake --workflow --preset dev-full
@@ -64,7 +95,7 @@ cmake --workflow --preset libcxx
 echo "== fuzzing the number reader (workflow fuzz, then libFuzzer for 60 s) =="
 cmake --workflow --preset fuzz
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+scratch+=("$corpus")
 build-fuzz/tests/fuzz/parse_number_fuzz -max_total_time=60 -max_len=5000 -print_final_stats=1 \
   -dict=tests/fuzz/number.dict "$corpus" tests/fuzz/corpus
 
@@ -79,3 +110,17 @@ echo "== Debian package: build (preset package, Debian's flags), Debian's checks
 deb=$(tools/build-package.sh build-package | tail -n 1)
 packaging/check-package-quality.sh "$deb"
 packaging/check-installed-package.sh "$deb"
+
+if [ "$release" != "debian 13" ]; then
+  echo "== Debian 13: the dev preset's tests and the Debian 13 package, in a Debian 13 root (mmdebstrap) =="
+  status=0
+  wait "$debian13_prepare" || status=$?
+  background=()
+  grep '^-- ' build-debian13/prepare.log || true
+  if [ "$status" != 0 ]; then
+    cat build-debian13/prepare.log
+    echo "test.sh: the Debian 13 root could not be made (status $status)" >&2
+    exit 1
+  fi
+  tools/test-in-debian13.sh build-debian13
+fi

@@ -4,8 +4,9 @@
 # the window's tests and the package's checks need there (tools/install-deps.sh
 # window-tests, run inside the root), builds the dev preset and runs its tests
 # (every one but the slow ones: the window's pictures at 96 and 144 dpi,
-# weston at scales 1 and 2, the fractional scales under sway, the screen
-# reader through AT-SPI, the metainfo and the desktop entry...), then builds
+# weston at scales 1 and 2, the screen reader through AT-SPI, the metainfo
+# and the desktop entry..., and those that need sway and grim, which the
+# root has for Qt 6.8's fractional scales), then builds
 # the Debian 13 package and checks, installs, starts and removes it there.
 # As root.
 #
