@@ -115,12 +115,20 @@ void ReportErrorBox(TForm1& form) {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// weston-screenshooter writes wayland-screenshot-*.png into its working folder.
+// weston-screenshooter writes wayland-screenshot-*.png into its working
+// folder; grim (wlroots compositors: $LAGORAL_PROBE_SCREENSHOOTER=grim)
+// writes the file it is given.
 QString TakeScreenshot(QDir folder) {
   for (const QString& old : folder.entryList({"wayland-screenshot-*.png"})) folder.remove(old);
   QProcess shooter;
   shooter.setWorkingDirectory(folder.path());
-  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  const bool grim = qEnvironmentVariable("LAGORAL_PROBE_SCREENSHOOTER") == QLatin1String("grim");
+  if (grim) {
+    shooter.start(QStringLiteral("grim"),
+                  {folder.filePath(QStringLiteral("wayland-screenshot-grim.png"))});
+  } else {
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+  }
   if (!shooter.waitForFinished(-1) || shooter.exitCode() != 0) return {};
   const QStringList taken = folder.entryList({"wayland-screenshot-*.png"});
   return taken.isEmpty() ? QString() : folder.filePath(taken.front());
@@ -196,9 +204,14 @@ void WatchStartUp() {
     TForm1* form = MainWindow();
     // A Wayland compositor activates a window only for a seat with a keyboard;
     // a headless one may have none.
-    const bool shown =
-        form && (OnWayland() ? form->windowHandle() && form->windowHandle()->isExposed()
-                             : form->isActiveWindow());
+    // At a fractional scale the compositor names the scale after the window
+    // is shown: until then Qt draws at the whole scale above it, which the
+    // program's factor does not undo ($LAGORAL_PROBE_DEVICE_PIXELS waits).
+    const bool settled = !qEnvironmentVariableIsSet("LAGORAL_PROBE_DEVICE_PIXELS") ||
+                         (form && form->devicePixelRatioF() == 1);
+    const bool shown = form && settled &&
+                       (OnWayland() ? form->windowHandle() && form->windowHandle()->isExposed()
+                                    : form->isActiveWindow());
     if (!shown) return;
     timer->stop();
     timer->deleteLater();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "image_search.h"
 #include "probe_report.h"
@@ -196,6 +198,48 @@ TEST(WaylandWindow, ThroughXwaylandScaledByTheCompositor) {
     const QImage below = window.copy(0, 64, window.width(), window.height() - 64);
     EXPECT_TRUE(FindImage(screen, below).has_value());
   }
+}
+
+// At a fractional scale (sway headless, run_under_sway.sh) Qt 6.5 and later
+// draw at the output's own scale, which the program undoes: the compositor
+// shows the program's pixels one for one, the window laid out as under X11
+// at the scale's resolution, in the outline face, and as many pixels across
+// as make whole units of the compositor, so that nothing is resampled.
+TEST(FractionalWindow, DrawnInTheOutputsOwnPixels) {
+  const double scale = qEnvironmentVariable("LAGORAL_FRACTIONAL_SCALE").toDouble();
+  if (scale <= 0 || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "needs run_under_sway.sh";
+  QTemporaryDir shots;
+  const ProbeReport wl =
+      RunProbe({"QT_QPA_PLATFORM=wayland", "LAGORAL_PROBE_DEVICE_PIXELS=1",
+                "LAGORAL_PROBE_SCREENSHOOTER=grim", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
+  ASSERT_EQ(wl.exitCode, 0);
+  EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
+  EXPECT_EQ(wl.value("device-pixel-ratio").toStdString(), "1");
+  const int resolution = static_cast<int>(std::lround(96 * scale));
+  EXPECT_EQ(wl.value("resolution").toInt(), resolution);
+  EXPECT_NE(wl.value("font-family").toStdString(), "MS Sans Serif");
+
+  const QImage screen(wl.value("screenshot"));
+  const QImage window(shots.filePath("window.png"));
+  ASSERT_FALSE(screen.isNull()) << "the window is not shown pixel for pixel";
+  ASSERT_FALSE(window.isNull());
+  ASSERT_TRUE(FindImage(screen, window).has_value()) << "the window is not shown pixel for pixel";
+  // 1.25: 5 pixels are 4 units; 1.5: 3 are 2; 1.75: 7 are 4.
+  const int n = static_cast<int>(std::lround(scale * 120));
+  const int step = n / std::gcd(n, 120);
+  const QRect frame = RectOf(wl.value("frame"));
+  EXPECT_EQ(frame.width() % step, 0) << frame.width();
+  EXPECT_EQ(frame.height() % step, 0) << frame.height();
+
+  const ProbeReport x11 =
+      RunProbe({"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=" + QString::number(scale)},
+               {LAGORAL_XVFB_RUN, "-a", "-s", "-screen 0 2048x1536x24"});
+  ASSERT_EQ(x11.exitCode, 0);
+  EXPECT_EQ(x11.value("resolution").toInt(), resolution);
+  EXPECT_EQ(wl.value("font-family").toStdString(), x11.value("font-family").toStdString());
+  EXPECT_EQ(wl.value("font-pixel-size").toInt(), x11.value("font-pixel-size").toInt());
+  EXPECT_TRUE(wl.places == x11.places) << "not laid out as under X11 at " << resolution << " ppi";
 }
 
 }  // namespace

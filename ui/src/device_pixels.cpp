@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "lagoral/ui/wayland_outputs.h"
@@ -49,14 +51,22 @@ void DrawInDevicePixels(int argc, char** argv) {
   // pixels: Qt multiplies the two, 6.4 and 6.8 alike. (Per-screen factors
   // by position, which did it on 6.4, are ignored by 6.8.) The output's scale
   // then goes into the screen's resolution by DesktopScale.
-  const std::vector<int> outputScales =
-      QtWillUseWayland(argc, argv) ? WaylandOutputScales() : std::vector<int>{};
+  const std::vector<double> outputScales =
+      QtWillUseWayland(argc, argv) ? WaylandOutputScales() : std::vector<double>{};
   // Qt's primary screen is the first output; a window on another output of
-  // another scale is scaled by the compositor.
+  // another scale is scaled by the compositor. (The inverse of 1.25, 1.5 or
+  // 1.75 written to 17 digits times the scale is exactly 1.)
   if (!outputScales.empty() && outputScales.front() != 1) {
     kept.compositor = outputScales.front();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(1.0 / kept.compositor, 'g', 17));
   }
+}
+
+int WholeUnitPixels() {
+  // A scale of n/120 maps whole units to whole pixels every 120/gcd(n, 120)
+  // units, which span n/gcd(n, 120) pixels.
+  const int n = static_cast<int>(std::lround(Kept().compositor * 120));
+  return n > 0 ? n / std::gcd(n, 120) : 1;
 }
 
 double DesktopScale(const QScreen* screen) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "lagoral/ui/device_pixels.h"
+
 namespace lagoral::ui {
 namespace {
 
@@ -32,8 +34,15 @@ public:
     fitted_ = frame;
     QSize client(outer_.width() - frame.left() - frame.right(),
                  outer_.height() - frame.top() - frame.bottom());
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
       client = client.expandedTo(leastClient_);
+      // Qt's decorations are drawn in the window's buffer: the buffer, frame
+      // included, spans whole units of the compositor.
+      const int step = WholeUnitPixels();
+      const QSize outer =
+          client + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+      client += QSize((step - outer.width() % step) % step, (step - outer.height() % step) % step);
+    }
     window_->resize(client);
     // Resizing a shown window may let the platform re-place it by its client
     // area; place the frame again, past QWidget's own bookkeeping.

@@ -13,8 +13,10 @@ namespace lagoral::ui {
 // tries Wayland first) is Wayland and it has that plugin.
 bool QtWillUseWayland(int argc, char** argv);
 
-// Each output's whole scale, in the order the compositor announces them;
+// The scale Qt will draw at on each output, in the order the compositor
+// announces them: its fractional scale (1.5: 180/120) where this Qt and the
+// compositor speak the fractional-scale protocol, its whole scale elsewhere;
 // empty when no Wayland compositor answers.
-std::vector<int> WaylandOutputScales();
+std::vector<double> WaylandOutputScales();
 
 }  // namespace lagoral::ui
