@@ -79,16 +79,18 @@ public:
   TableWriter(std::string_view length, std::string_view width, std::string_view height,
               layout::PlainTextForm form, bool explain)
       : table_(length, width, height, form), explain_(explain) {}
+  void TankStored(const TankFigures& tank) override { tank_ = tank; }
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string lines = table_.Result(name, text);
     if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule)
-      lines.append(layout::PlainTextTable::Explanation(layout::WorkRuleForStoredTank(*rule)));
+      lines.append(layout::PlainTextTable::Explanation(layout::WorkRule(*rule, tank_)));
     Write(stdout, lines);
   }
 
 private:
   layout::PlainTextTable table_;
   bool explain_;
+  TankFigures tank_{};
 };
 
 // NAME<TAB>TEXT per result; with --explain also the whole number (or
@@ -96,11 +98,12 @@ private:
 class TsvWriter final : public ResultWriter {
 public:
   explicit TsvWriter(bool explain) : explain_(explain) {}
+  void TankStored(const TankFigures& tank) override { tank_ = tank; }
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string line;
     line.append(name).append("\t").append(text);
     if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule) {
-      const layout::WorkedRule worked = layout::WorkRuleForStoredTank(*rule);
+      const layout::WorkedRule worked = layout::WorkRule(*rule, tank_);
       line.append("\t").append(worked.whole);
       line.append("\t").append(rule->rule).append("\t").append(rule->formula);
       for (const std::string& step : worked.steps) line.append("\t").append(step);
@@ -111,6 +114,7 @@ public:
 
 private:
   bool explain_;
+  TankFigures tank_{};
 };
 
 }  // namespace

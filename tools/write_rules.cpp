@@ -49,13 +49,15 @@ struct Explained {
 std::vector<Explained> ExampleTank() {
   struct Writer final : ResultWriter {
     std::vector<Explained> results;
+    TankFigures tank{};
+    void TankStored(const TankFigures& stored) override { tank = stored; }
     void WriteResult(std::string_view name, std::string_view text) override {
       const layout::ResultWords& words = *layout::FindResultWords(name);
       std::string heading = layout::GroupHeading(words);
       if (const std::string row = layout::RowWords(words); !row.empty())
         heading.append(" › ").append(row);
       results.push_back({heading, layout::ResultUnit(words), std::string(text),
-                         layout::WorkRuleForStoredTank(*layout::FindResultRule(name))});
+                         layout::WorkRule(*layout::FindResultRule(name), tank)});
     }
   } writer;
   RunCalculation(kExample[0], kExample[1], kExample[2], writer);

@@ -23,6 +23,7 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   // so one exact widening serves every row.
   const TankFigures figures =
       FiguresOf(LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura));
+  writer.TankStored(figures);
   char text[kMaxNumberTextLength + 1];
   for (const ResultDescription& result : kResults) {
     const std::size_t length = FormatNumber(result.formula(figures), text);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "lagoral/layout/result_words.h"
+#include "lagoral/layout/label_words.h"
 
 namespace lagoral::layout {
 namespace {

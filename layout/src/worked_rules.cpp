@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lagoral/arithmetic.h"
-#include "lagoral/calculation.h"
 #include "lagoral/number_text.h"
 
 namespace lagoral::layout {
@@ -81,15 +80,11 @@ Extended EvaluateFormula(std::string_view formula, Extended L, Extended W, Exten
   return Work(ParseFormula(formula), TankFiguresOf(L, W, H), false).value;
 }
 
-WorkedRule WorkRule(const ResultRule& rule, Extended L, Extended W, Extended H) {
-  Worked worked = Work(ParseFormula(rule.formula), TankFiguresOf(L, W, H), true);
+WorkedRule WorkRule(const ResultRule& rule, const TankFigures& tank) {
+  Worked worked = Work(ParseFormula(rule.formula), TankFiguresOf(tank.L, tank.W, tank.H), true);
   WorkedRule out{&rule, std::move(worked.steps), {}};
   if (rule.count) out.whole = WholeNumber(FormatNumber(worked.value));
   return out;
-}
-
-WorkedRule WorkRuleForStoredTank(const ResultRule& rule) {
-  return WorkRule(rule, LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura));
 }
 
 }  // namespace lagoral::layout

@@ -53,11 +53,17 @@ std::vector<std::string> SameFormulaAs(const std::string& name) {
   return {name};
 }
 
-// Result boxes: each starts with the text "old"; the log keeps the order of writes.
+// Result boxes: each starts with the text "old"; the log keeps the order of
+// writes, and the tank the run handed over is kept with how many results came
+// before it.
 class Boxes final : public ResultWriter {
 public:
   Boxes() {
     for (const std::string_view name : kResultOrder) text[std::string(name)] = "old";
+  }
+  void TankStored(const TankFigures& tank) override {
+    tanks.push_back(tank);
+    resultsBeforeTank = log.size();
   }
   void WriteResult(std::string_view name, std::string_view value) override {
     log.emplace_back(name);
@@ -66,7 +72,14 @@ public:
 
   std::map<std::string, std::string, std::less<>> text;
   std::vector<std::string> log;
+  std::vector<TankFigures> tanks;
+  std::size_t resultsBeforeTank = 0;
 };
+
+bool SameBits(Extended a, Extended b) {
+  return BitsOf(a).signAndExponent == BitsOf(b).signAndExponent &&
+         BitsOf(a).significand == BitsOf(b).significand;
+}
 
 // Recognisable dimensions left by an earlier run: 1, 2 and 3.
 const Real6 kPreviousLength = R6(0x81, 0, 0, 0, 0, 0);
@@ -105,6 +118,8 @@ TEST_F(Calculation, TwoTanksGiveEveryTextInOrder) {
       RunCalculation(WithMark(tank.length, mark), WithMark(tank.width, mark),
                      WithMark(tank.height, mark), boxes);
       ASSERT_EQ(boxes.log.size(), kResultOrder.size());
+      EXPECT_EQ(boxes.tanks.size(), 1u);
+      EXPECT_EQ(boxes.resultsBeforeTank, 0u);
       for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
         EXPECT_EQ(boxes.log[i], kResultOrder[i]);
         EXPECT_EQ(boxes.text[std::string(kResultOrder[i])],
@@ -122,6 +137,14 @@ TEST_F(Calculation, DimensionsAreStoredToFortyBits) {
   EXPECT_EQ(Hex(Comprimento), "87 00 00 00 00 21");
   EXPECT_EQ(Hex(Largura), "86 CD CC CC CC 0C");
   EXPECT_EQ(Hex(Altura), "86 CD CC CC CC 36");
+  // What explains the results is handed the dimensions as stored, not as typed.
+  ASSERT_EQ(boxes.tanks.size(), 1u);
+  const TankFigures& tank = boxes.tanks.front();
+  EXPECT_TRUE(SameBits(tank.L, LoadReal6(Comprimento)));
+  EXPECT_TRUE(SameBits(tank.W, LoadReal6(Largura)));
+  EXPECT_TRUE(SameBits(tank.H, LoadReal6(Altura)));
+  EXPECT_FALSE(SameBits(tank.W, ParseNumber("35,2")));
+  EXPECT_TRUE(SameBits(tank.A, Mul(tank.L, tank.W)));
 }
 
 struct FailureCase {
@@ -172,6 +195,8 @@ TEST_F(Calculation, AFailureKeepsWhatWasWrittenAndStored) {
       EXPECT_EQ(e.Message(), c.message);
     }
     ASSERT_EQ(boxes.log.size(), c.written);
+    // A tank is handed over only once all three dimensions are stored.
+    EXPECT_EQ(boxes.tanks.size(), c.written > 0 ? 1u : 0u);
     for (std::size_t i = 0; i < kResultOrder.size(); ++i) {
       EXPECT_EQ(boxes.text[std::string(kResultOrder[i])], i < c.written ? "0" : "old")
           << kResultOrder[i];

@@ -92,9 +92,11 @@ TEST_F(ResultRules, FormulasGiveTheCoresValueForEveryTank) {
 TEST_F(ResultRules, StepsEndOnTheResultsText) {
   struct Collect final : ResultWriter {
     std::vector<std::pair<std::string, std::string>> results;
+    TankFigures tank{};
+    void TankStored(const TankFigures& stored) override { tank = stored; }
     void WriteResult(std::string_view name, std::string_view text) override {
       results.emplace_back(name, text);
-      const WorkedRule worked = WorkRuleForStoredTank(*FindResultRule(name));
+      const WorkedRule worked = WorkRule(*FindResultRule(name), tank);
       ASSERT_FALSE(worked.steps.empty()) << name;
       EXPECT_TRUE(worked.steps.back().ends_with(" = " + std::string(text)))
           << name << ": " << worked.steps.back() << ", written " << text;
@@ -112,6 +114,7 @@ TEST_F(ResultRules, StepsEndOnTheResultsText) {
 
 // The 60 × 30 × 40 tank worked by hand.
 TEST_F(ResultRules, StepsOfTheFirstExampleTank) {
+  const TankFigures kTank = FiguresOf(Stored("60"), Stored("30"), Stored("40"));
   const struct {
     std::string_view box;
     std::vector<std::string> steps;
@@ -135,14 +138,13 @@ TEST_F(ResultRules, StepsOfTheFirstExampleTank) {
       {"edtresul28", {"1800 ÷ 4500 = 0,4"}, "0"},
   };
   for (const auto& c : cases) {
-    const WorkedRule worked =
-        WorkRule(*FindResultRule(c.box), Stored("60"), Stored("30"), Stored("40"));
+    const WorkedRule worked = WorkRule(*FindResultRule(c.box), kTank);
     EXPECT_EQ(worked.steps, c.steps) << c.box;
     EXPECT_EQ(worked.whole, c.whole) << c.box;
   }
   // The steps' numbers are written with the mark in use.
   DecimalMark = '.';
-  EXPECT_EQ(WorkRule(*FindResultRule("edtresul24"), Stored("60"), Stored("30"), Stored("40")).steps,
+  EXPECT_EQ(WorkRule(*FindResultRule("edtresul24"), kTank).steps,
             std::vector<std::string>{"1800 ÷ 800 = 2.25"});
 }
 

@@ -96,8 +96,8 @@ Outcome Guarded(Run run) {
 }
 
 // One run, everything the page asked for as each result is written: its
-// text into results; with kRules its rule worked for the tank (the stored
-// dimensions are the run's only while it runs) into rules, one record per
+// text into results; with kRules its rule worked for the tank the run hands
+// over into rules, one record per
 // result ending in kRecordEnd, its fields (name, text, whole, rule, formula,
 // then each step) each ending in kFieldEnd, which no text of theirs holds;
 // with kTable or kLines the writer of lagoral-calc's text into text.
@@ -109,14 +109,14 @@ public:
         table_(d.length, d.width, d.height,
                parts & kLines ? layout::PlainTextForm::Lines : layout::PlainTextForm::Table) {}
 
+  void TankStored(const TankFigures& tank) override { tank_ = tank; }
   void WriteResult(std::string_view name, std::string_view figure) override {
     results.append(figure);
     results.push_back('\n');
     if (parts_ & (kTable | kLines)) text.append(table_.Result(name, figure));
     if (parts_ & kRules) {
       const layout::ResultRule* rule = layout::FindResultRule(name);
-      const layout::WorkedRule worked =
-          rule ? layout::WorkRuleForStoredTank(*rule) : layout::WorkedRule{};
+      const layout::WorkedRule worked = rule ? layout::WorkRule(*rule, tank_) : layout::WorkedRule{};
       for (const std::string_view field :
            {name, figure, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
             rule ? rule->formula : std::string_view{}})
@@ -129,6 +129,7 @@ public:
 private:
   int parts_;
   layout::PlainTextTable table_;
+  TankFigures tank_{};
 };
 
 }  // namespace

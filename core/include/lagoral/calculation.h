@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lagoral/real6.h"
+#include "lagoral/result_table.h"
 
 namespace lagoral {
 
@@ -16,6 +17,13 @@ extern Real6 Altura;
 
 class ResultWriter {
 public:
+  // The tank the results that follow are computed from: its three stored
+  // dimensions widened exactly, with its surface and volume. Called once
+  // per run, when all three are stored and before the first result, so that
+  // whatever explains a result is handed the tank rather than reading the
+  // stored dimensions back.
+  virtual void TankStored(const TankFigures& tank) { static_cast<void>(tank); }
+
   // name is one of the 28 result names of kResults; text is what FormatNumber
   // wrote. The text must be stored when this returns.
   virtual void WriteResult(std::string_view name, std::string_view text) = 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "lagoral/layout/label_words.h"
+
 namespace lagoral::layout {
 
 struct ResultWords {
@@ -27,12 +29,6 @@ std::span<const ResultWords> Form1ResultWords();
 
 // The words of the result called name, or nullptr.
 const ResultWords* FindResultWords(std::string_view name);
-
-// A label's own text as words: without the blanks around it, the note mark
-// "* " before it and the " :" after it, which a screen reader would read
-// aloud. "Capacidade do Filtro :" -> "Capacidade do Filtro";
-// "* Não exagere na distribuição." -> "Não exagere na distribuição.".
-std::string_view LabelWords(std::string_view text);
 
 // Where the result stands, in the window's words, from the column down:
 //   edtresul9  -> "Preenchimento do Fundo › Cascalho para 7 cm de fundo"

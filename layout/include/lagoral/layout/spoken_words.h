@@ -1,6 +1,6 @@
 #pragma once
 // A label's words as screen readers are to say them: its shown words
-// (LabelWords, result_words.h) with the window's abbreviations, units and
+// (LabelWords, label_words.h) with the window's abbreviations, units and
 // symbols spelled out, and the few words the window misspells said right,
 // all from one short table (spoken_words.cpp). Every spoken form that only
 // spells a label out is made here from the label's own text, so that the

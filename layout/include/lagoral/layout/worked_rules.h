@@ -8,6 +8,7 @@
 
 #include "lagoral/extended.h"
 #include "lagoral/layout/result_rules.h"
+#include "lagoral/result_table.h"
 
 namespace lagoral::layout {
 
@@ -18,12 +19,9 @@ namespace lagoral::layout {
 // Raises the core's errors (EZeroDivide for a width of 0 in "÷ largura").
 Extended EvaluateFormula(std::string_view formula, Extended L, Extended W, Extended H);
 
-// rule worked for the tank L × W × H, its numbers written with DecimalMark.
-WorkedRule WorkRule(const ResultRule& rule, Extended L, Extended W, Extended H);
-
-// The same for the tank the last calculation run stored (Comprimento,
-// Largura, Altura): what a ResultWriter calls to explain the result it is
-// given.
-WorkedRule WorkRuleForStoredTank(const ResultRule& rule);
+// rule worked for the tank, its numbers written with DecimalMark. A
+// ResultWriter explains the results it is given with the tank the run hands
+// it (ResultWriter::TankStored).
+WorkedRule WorkRule(const ResultRule& rule, const TankFigures& tank);
 
 }  // namespace lagoral::layout
