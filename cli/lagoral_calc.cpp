@@ -17,10 +17,10 @@
 #include "lagoral/errors.h"
 #include "lagoral/layout/error_box.h"
 #include "lagoral/layout/plain_text_table.h"
-#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/stored_dimensions.h"
-#include "lagoral/layout/worked_rules.h"
+#include "lagoral/result_table.h"
+#include "lagoral/worked_rule.h"
 #include "visible_text.h"
 
 namespace {
@@ -82,8 +82,11 @@ public:
   void TankStored(const TankFigures& tank) override { tank_ = tank; }
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string lines = table_.Result(name, text);
-    if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule)
-      lines.append(layout::PlainTextTable::Explanation(layout::WorkRule(*rule, tank_)));
+    if (const ResultRow* row = FindResult(name); explain_ && row) {
+      const WorkedRule worked = WorkRule(*row, tank_);
+      lines.append(
+          layout::PlainTextTable::Explanation(row->rule, row->formula, worked.steps, worked.whole));
+    }
     Write(stdout, lines);
   }
 
@@ -102,10 +105,10 @@ public:
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string line;
     line.append(name).append("\t").append(text);
-    if (const layout::ResultRule* rule = layout::FindResultRule(name); explain_ && rule) {
-      const layout::WorkedRule worked = layout::WorkRule(*rule, tank_);
+    if (const ResultRow* row = FindResult(name); explain_ && row) {
+      const WorkedRule worked = WorkRule(*row, tank_);
       line.append("\t").append(worked.whole);
-      line.append("\t").append(rule->rule).append("\t").append(rule->formula);
+      line.append("\t").append(row->rule).append("\t").append(row->formula);
       for (const std::string& step : worked.steps) line.append("\t").append(step);
     }
     line.append("\n");

@@ -1,13 +1,16 @@
 // lagoral-write-rules: the section "Como calculamos" of lagoral-calc's manual
 // pages and of the README, written from the results' rules
-// (layout/result_rules.h) with the example tank worked by the core, so that
+// (lagoral/result_table.h) with the example tank worked by the core, so that
 // the texts cannot drift from what lagoral-calc --explain says.
 //
 //   lagoral-write-rules man-en|man-pt_BR|readme INPUT OUTPUT
 //
 // INPUT is the page or README with the place of the section marked: in a
 // manual page the comment line kManMarker, in the README everything between
-// kReadmeBegin and kReadmeEnd. OUTPUT gets INPUT with the section there.
+// kReadmeBegin and kReadmeEnd. OUTPUT gets INPUT with the section there. A
+// manual page's examples of --explain are written the same way: a comment
+// line kExcerptMarker NAME ":" ... becomes the lines lagoral-calc --explain
+// 60 30 40 writes for the result NAME.
 
 #include <cstdio>
 #include <fstream>
@@ -22,10 +25,10 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
 #include "lagoral/layout/plain_text_table.h"
-#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/stored_dimensions.h"
-#include "lagoral/layout/worked_rules.h"
+#include "lagoral/result_table.h"
+#include "lagoral/worked_rule.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ using namespace lagoral;
 
 constexpr std::string_view kManMarker =
     ".\\\" COMO CALCULAMOS: written here from the results' rules when the program is built\n";
+constexpr std::string_view kExcerptMarker = ".\\\" EXPLAIN ";
 constexpr std::string_view kReadmeBegin = "<!-- como-calculamos: begin -->\n";
 constexpr std::string_view kReadmeEnd = "<!-- como-calculamos: end -->\n";
 
@@ -43,12 +47,15 @@ struct Explained {
   std::string heading;  // "Capacidade do Filtro › Estimativa Mínima"
   std::string_view unit;
   std::string text;
-  layout::WorkedRule worked;
+  const ResultRow* row;
+  WorkedRule worked;
+  std::string lines;  // what lagoral-calc --explain writes for it, its group's heading first
 };
 
 std::vector<Explained> ExampleTank() {
   struct Writer final : ResultWriter {
     std::vector<Explained> results;
+    layout::PlainTextTable table{kExample[0], kExample[1], kExample[2]};
     TankFigures tank{};
     void TankStored(const TankFigures& stored) override { tank = stored; }
     void WriteResult(std::string_view name, std::string_view text) override {
@@ -56,8 +63,13 @@ std::vector<Explained> ExampleTank() {
       std::string heading = layout::GroupHeading(words);
       if (const std::string row = layout::RowWords(words); !row.empty())
         heading.append(" › ").append(row);
-      results.push_back({heading, layout::ResultUnit(words), std::string(text),
-                         layout::WorkRule(*layout::FindResultRule(name), tank)});
+      const ResultRow& row = *FindResult(name);
+      WorkedRule worked = WorkRule(row, tank);
+      std::string lines = table.Result(name, text);
+      lines.append(
+          layout::PlainTextTable::Explanation(row.rule, row.formula, worked.steps, worked.whole));
+      results.push_back({heading, layout::ResultUnit(words), std::string(text), &row,
+                         std::move(worked), std::move(lines)});
     }
   } writer;
   RunCalculation(kExample[0], kExample[1], kExample[2], writer);
@@ -144,8 +156,8 @@ std::string ManSection(const ManWords& words) {
   out.append(".PP\n").append(Roff(words.note));
   for (const Explained& e : ExampleTank()) {
     out.append(".TP\n.B ").append(Roff(e.heading)).append("\n");
-    out.append(words.rule).append(": ").append(Roff(e.worked.rule->rule)).append(".\n.br\n");
-    out.append(words.formula).append(": ").append(Roff(e.worked.rule->formula)).append(".\n.br\n");
+    out.append(words.rule).append(": ").append(Roff(e.row->rule)).append(".\n.br\n");
+    out.append(words.formula).append(": ").append(Roff(e.row->formula)).append(".\n.br\n");
     out.append(words.example).append(": ").append(Roff(Joined(e.worked.steps, "; ")));
     if (!e.unit.empty()) out.append(" ").append(Roff(e.unit));
     if (!e.worked.whole.empty())
@@ -158,7 +170,7 @@ std::string ManSection(const ManWords& words) {
 std::string ReadmeSection() {
   std::string out(kReadmeBegin);
   out.append(
-      "<!-- Written from layout/src/result_rules.cpp by lagoral-write-rules "
+      "<!-- Written from core/src/result_table.cpp by lagoral-write-rules "
       "(tools/write_rules.cpp);\n"
       "     `cmake --build build --target renew-readme-rules` writes it anew. -->\n\n"
       "Cada resultado vem de uma regra simples aplicada às medidas do aquário: o comprimento,\n"
@@ -177,14 +189,40 @@ std::string ReadmeSection() {
       "| Resultado | Regra | Fórmula | Exemplo: 60 × 30 × 40 cm |\n"
       "|---|---|---|---|\n");
   for (const Explained& e : ExampleTank()) {
-    out.append("| ").append(e.heading).append(" | ").append(e.worked.rule->rule);
-    out.append(" | ").append(e.worked.rule->formula).append(" | ");
+    out.append("| ").append(e.heading).append(" | ").append(e.row->rule);
+    out.append(" | ").append(e.row->formula).append(" | ");
     out.append(Joined(e.worked.steps, "; "));
     if (!e.unit.empty()) out.append(" ").append(e.unit);
     if (!e.worked.whole.empty()) out.append(" (na prática: ").append(e.worked.whole).append(")");
     out.append(" |\n");
   }
   return out.append("\n").append(kReadmeEnd);
+}
+
+// Each excerpt marker of a manual page replaced by the result's lines, as
+// roff shows them in an example; false, with the name, for an unknown one.
+bool WriteExcerpts(std::string& text, std::string& unknown) {
+  const std::vector<Explained> tank = ExampleTank();
+  for (std::size_t at = text.find(kExcerptMarker); at != std::string::npos;
+       at = text.find(kExcerptMarker, at)) {
+    const std::size_t nameAt = at + kExcerptMarker.size();
+    const std::size_t end = text.find('\n', nameAt);
+    const std::string name = text.substr(nameAt, text.find(':', nameAt) - nameAt);
+    const Explained* found = nullptr;
+    for (const Explained& e : tank)
+      if (e.row->name == name) found = &e;
+    if (found == nullptr || end == std::string::npos) {
+      unknown = name;
+      return false;
+    }
+    std::string excerpt;
+    std::istringstream lines(found->lines);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty()) excerpt.append(Roff(line)).append("\n");
+    text.replace(at, end + 1 - at, excerpt);
+    at += excerpt.size();
+  }
+  return true;
 }
 
 bool Read(const char* path, std::string& text) {
@@ -218,6 +256,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       text.replace(at, kManMarker.size(), ManSection(mode == "man-en" ? kEnglish : kPortuguese));
+      if (std::string unknown; !WriteExcerpts(text, unknown)) {
+        std::cerr << "lagoral-write-rules: " << argv[2] << " asks for the lines of \"" << unknown
+                  << "\", which is no result\n";
+        return 1;
+      }
     } else if (mode == "readme") {
       DecimalMark = ',';
       const std::size_t begin = text.find(kReadmeBegin);

@@ -25,8 +25,8 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
       FiguresOf(LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura));
   writer.TankStored(figures);
   char text[kMaxNumberTextLength + 1];
-  for (const ResultDescription& result : kResults) {
-    const std::size_t length = FormatNumber(result.formula(figures), text);
+  for (const ResultRow& result : kResults) {
+    const std::size_t length = FormatNumber(result.compute(figures), text);
     writer.WriteResult(result.name, {text, length});
   }
 }

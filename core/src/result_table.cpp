@@ -1,69 +1,114 @@
 #include "lagoral/result_table.h"
 
 #include "lagoral/arithmetic.h"
-#include "lagoral/reciprocals.h"
+#include "lagoral/compiled_formula.h"
+#include "lagoral/formula.h"
+#include "lagoral/rule_words.h"
 
 namespace lagoral {
 
 namespace {
 
-using namespace reciprocal;
+using detail::Compute;
+using detail::ComputeSteps;
+using detail::FilledRule;
+using detail::RuleText;
 
-// The whole factors of the formulas, exact.
-constexpr Extended k2 = WholeExtended(2), k5 = WholeExtended(5), k10 = WholeExtended(10),
-                   k15 = WholeExtended(15), k20 = WholeExtended(20), k30 = WholeExtended(30),
-                   k60 = WholeExtended(60), k85 = WholeExtended(85), k90 = WholeExtended(90);
+enum class Kind : bool { kAmount, kCount };
+constexpr Kind kAmount = Kind::kAmount, kCount = Kind::kCount;
 
-// The side of a rectangle of a third of the surface shaped like the bottom:
-// √(((L × W) × r3) × q), q the quotient of the two sides, which comes first,
-// before any other step of the row.
-Extended TerrariumSide(Extended dividend, Extended divisor, const TankFigures& t) {
-  const Extended q = Div(dividend, divisor);
-  const Extended p = Mul(t.A, r3);
-  return Sqrt(Mul(p, q));
+// One row: the formula's text is both what the explanation shows and, compiled,
+// what the run computes; the rule's words take their numbers from it.
+template <FormulaText formula, RuleText rule>
+constexpr ResultRow Row(std::string_view name, Kind kind) {
+  return {name, formula.view(), FilledRule<formula, rule>(), kind == kCount, &Compute<formula>};
 }
 
 }  // namespace
 
 TankFigures FiguresOf(Extended L, Extended W, Extended H) {
-  const Extended A = Mul(L, W);
-  return {L, W, H, A, Mul(Mul(A, H), r1000)};
+  TankFigures t{L, W, H, {}, {}};
+  t.A = ComputeSteps<kSurfaceFormula, false>(t);
+  t.V = ComputeSteps<kVolumeFormula>(t);
+  return t;
 }
 
+namespace {
+
+// Factors more than one result shares.
+constexpr FormulaText kFilterMinimum = "volume × 5";  // five tank volumes an hour
+constexpr FormulaText kTerrarium = "superfície ÷ 3";  // a third of the surface
+
+}  // namespace
+
 // clang-format off
-const std::array<ResultDescription, kResultCount> kResults = {{
-    {"edtresul1",  [](const TankFigures& t) { return t.V; }},
-    {"edtresul2",  [](const TankFigures& t) { return t.A; }},
-    {"edtresul3",  [](const TankFigures& t) { return t.V; }},
-    {"edtresul4",  [](const TankFigures& t) { return Mul(t.A, r30); }},
-    {"edtresul5",  [](const TankFigures& t) { return Mul(t.V, k5); }},
-    {"edtresul6",  [](const TankFigures& t) { return Mul(Mul(t.V, k5), k2); }},
-    {"edtresul7",  [](const TankFigures& t) { return Mul(Mul(t.V, k5), r10); }},
-    {"edtresul8",  [](const TankFigures& t) { return t.V; }},
+const std::array<ResultRow, kResultCount> kResults = {{
+    Row<kVolumeFormula,
+        "comprimento × largura × altura dá os centímetros cúbicos de água, e 1 litro são {÷} cm³">(
+        "edtresul1", kAmount),
+    Row<kSurfaceFormula,
+        "a área do fundo, que é a da superfície da água: comprimento × largura">(
+        "edtresul2", kAmount),
+    Row<"volume", "1 cm de peixe adulto para cada litro de água">("edtresul3", kCount),
+    Row<"superfície ÷ 30", "1 cm de peixe adulto para cada {÷} cm² de superfície da água">(
+        "edtresul4", kCount),
+    Row<kFilterMinimum, "o filtro faz passar {×} volumes do aquário por hora">(
+        "edtresul5", kAmount),
+    Row<kFilterMinimum + " × 2", "{×} volumes do aquário por hora: o dobro da estimativa mínima">(
+        "edtresul6", kAmount),
+    Row<"volume × 5 ÷ 10", "{taxa} watt (meio watt) por litro de água">("edtresul7", kAmount),
+    Row<"volume", "1 watt por litro de água">("edtresul8", kAmount),
     // The keepers' rule of 0.3 kg of gravel per litre of tank. The "7 cm" the
     // window names is not an input: it is the depth this gives in a tank
     // about 35 cm high, for gravel of about 1.5 kg per litre.
-    {"edtresul9",  [](const TankFigures& t) { return Mul(Mul(t.V, k30), r100); }},
-    {"edtresul10", [](const TankFigures& t) { return Mul(Mul(t.V, k10), r100); }},
-    {"edtresul11", [](const TankFigures& t) { return Mul(Mul(t.V, k30), r100); }},
-    {"edtresul12", [](const TankFigures& t) { return Mul(Mul(t.V, k30), r100); }},
-    {"edtresul13", [](const TankFigures& t) { return Mul(Mul(t.V, k60), r100); }},
-    {"edtresul14", [](const TankFigures& t) { return Mul(Mul(t.V, k90), r100); }},
-    {"edtresul15", [](const TankFigures& t) { return Mul(Mul(t.V, k20), r100); }},
-    {"edtresul16", [](const TankFigures& t) { return Mul(Mul(t.V, k10), r100); }},
-    {"edtresul17", [](const TankFigures& t) { return Mul(Mul(t.V, k85), r100); }},
-    {"edtresul19", [](const TankFigures& t) { return Mul(Mul(t.V, k15), r1000); }},
-    {"edtresul20", [](const TankFigures& t) { return Mul(Mul(t.V, k2), r100); }},
-    {"edtresul21", [](const TankFigures& t) { return Mul(Mul(t.V, k10), r100); }},
-    {"edtresul22", [](const TankFigures& t) { return Mul(t.A, r50); }},
-    {"edtresul23", [](const TankFigures& t) { return Mul(t.A, r3); }},
-    {"edtresul26", [](const TankFigures& t) { return TerrariumSide(t.L, t.W, t); }},
-    {"edtresul27", [](const TankFigures& t) { return TerrariumSide(t.W, t.L, t); }},
-    {"edtresul25", [](const TankFigures& t) { return t.V; }},
-    {"edtresul24", [](const TankFigures& t) { return Mul(t.A, r800); }},
-    {"edtresul29", [](const TankFigures& t) { return Mul(t.A, r1800); }},
-    {"edtresul28", [](const TankFigures& t) { return Mul(t.A, r4500); }},
+    Row<"volume × 30 ÷ 100",
+        "{taxa} kg de cascalho por litro do aquário: num aquário de uns 35 cm de altura, dá cerca "
+        "de 7 cm de fundo">("edtresul9", kAmount),
+    Row<"volume × 10 ÷ 100", "trocar toda semana {%}% da água do aquário">("edtresul10", kAmount),
+    Row<"volume × 30 ÷ 100", "trocar toda semana {%}% da água do aquário">("edtresul11", kAmount),
+    Row<"volume × 30 ÷ 100", "{taxa} watt de lâmpada fluorescente por litro de água">(
+        "edtresul12", kAmount),
+    Row<"volume × 60 ÷ 100", "{taxa} watt de lâmpada fluorescente por litro de água">(
+        "edtresul13", kAmount),
+    Row<"volume × 90 ÷ 100", "{taxa} watt de lâmpada fluorescente por litro de água">(
+        "edtresul14", kAmount),
+    Row<"volume × 20 ÷ 100", "{taxa} kg de laterita por litro do aquário">("edtresul15", kAmount),
+    Row<"volume × 10 ÷ 100", "{taxa} kg de cascalho de rio por litro do aquário">(
+        "edtresul16", kAmount),
+    Row<"volume × 85 ÷ 100",
+        "{%}% do volume: a água que sobra depois do cascalho, das pedras e da decoração">(
+        "edtresul17", kAmount),
+    Row<"volume × 15 ÷ 1000", "{×} g de gás carbônico para cada {÷} litros de água">(
+        "edtresul19", kAmount),
+    Row<"volume × 2 ÷ 100", "{×} cascudos limpa-fundo para cada {÷} litros de água">(
+        "edtresul20", kCount),
+    Row<"volume × 10 ÷ 100", "{×} cascudos limpa-vidro para cada {÷} litros de água">(
+        "edtresul21", kCount),
+    Row<"superfície ÷ 50", "1 alga (planta) para cada {÷} cm² de fundo">("edtresul22", kCount),
+    Row<kTerrarium, "1/{÷} da superfície do aquário">("edtresul23", kAmount),
+    // The side of a rectangle of a third of the surface shaped like the
+    // bottom. The quotient of the two sides comes first, before any other
+    // step of the row.
+    Row<"√((comprimento ÷ largura) × (" + kTerrarium + "))",
+        "o lado, ao longo do comprimento do aquário, de um retângulo com 1/{÷} da superfície e a "
+        "mesma forma do fundo">("edtresul26", kAmount),
+    Row<"√((largura ÷ comprimento) × (" + kTerrarium + "))",
+        "o lado, ao longo da largura do aquário, de um retângulo com 1/{÷} da superfície e a mesma "
+        "forma do fundo">("edtresul27", kAmount),
+    Row<"volume", "1 watt por litro de água">("edtresul25", kAmount),
+    Row<"superfície ÷ 800", "1 tartaruga bebê para cada {÷} cm² de superfície">(
+        "edtresul24", kCount),
+    Row<"superfície ÷ 1800", "1 tartaruga criança para cada {÷} cm² de superfície">(
+        "edtresul29", kCount),
+    Row<"superfície ÷ 4500", "1 tartaruga adulta para cada {÷} cm² de superfície">(
+        "edtresul28", kCount),
 }};
 // clang-format on
+
+const ResultRow* FindResult(std::string_view name) {
+  for (const ResultRow& row : kResults)
+    if (row.name == name) return &row;
+  return nullptr;
+}
 
 }  // namespace lagoral

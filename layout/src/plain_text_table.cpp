@@ -170,16 +170,17 @@ std::string PlainTextTable::Result(std::string_view name, std::string_view text)
   return out;
 }
 
-std::string PlainTextTable::Explanation(const WorkedRule& worked) {
+std::string PlainTextTable::Explanation(std::string_view rule, std::string_view formula,
+                                        const std::vector<std::string>& steps,
+                                        std::string_view whole) {
   std::string out;
-  if (worked.rule == nullptr) return out;
   const ExplanationWords& words = kExplanationWords;
   const std::size_t width = kExplanationWidth - kExplanationIndent - Columns(words.rule);
-  out.append(Labelled(words.rule, Wrapped(worked.rule->rule, width, width)));
-  out.append(Labelled(words.formula, {std::string(worked.rule->formula)}));
-  out.append(Labelled(words.steps, worked.steps));
-  if (!worked.whole.empty())
-    out.append(Labelled(words.whole, {worked.whole + std::string(words.wholeAfter)}));
+  out.append(Labelled(words.rule, Wrapped(rule, width, width)));
+  out.append(Labelled(words.formula, {std::string(formula)}));
+  out.append(Labelled(words.steps, steps));
+  if (!whole.empty())
+    out.append(Labelled(words.whole, {std::string(whole).append(words.wholeAfter)}));
   return out;
 }
 

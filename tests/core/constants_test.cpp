@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "lagoral/formula.h"
 #include "lagoral/powers_of_ten.h"
-#include "lagoral/reciprocals.h"
 #include "test_support.h"
 
 namespace lagoral {
@@ -86,17 +86,31 @@ Extended NearestReciprocal(unsigned n) {
   return MakeExtended(false, static_cast<unsigned>(kExtendedBias + 63 - k), q);
 }
 
+// The formulas' fixed fractions, as their bits are required: each the
+// extended nearest to 1/n.
 TEST(ReciprocalConstants, EachIsTheNearestExtendedToItsFraction) {
-  using namespace reciprocal;
   const struct {
-    unsigned n;
-    Extended constant;
-  } cases[] = {{1000, r1000}, {30, r30},   {10, r10},     {100, r100},  {50, r50},
-               {3, r3},       {800, r800}, {1800, r1800}, {4500, r4500}};
+    std::uint32_t n;
+    unsigned exponent;
+    std::uint64_t significand;
+  } cases[] = {
+      {1000, 0x3FF5, 0x83126E978D4FDF3B}, {30, 0x3FFA, 0x8888888888888889},
+      {10, 0x3FFB, 0xCCCCCCCCCCCCCCCD},   {100, 0x3FF8, 0xA3D70A3D70A3D70A},
+      {50, 0x3FF9, 0xA3D70A3D70A3D70A},   {3, 0x3FFD, 0xAAAAAAAAAAAAAAAB},
+      {800, 0x3FF5, 0xA3D70A3D70A3D70A},  {1800, 0x3FF4, 0x91A2B3C4D5E6F809},
+      {4500, 0x3FF2, 0xE90452D489718CDB}, {1, 0x3FFF, 0x8000000000000000},
+      {8, 0x3FFC, 0x8000000000000000},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    EXPECT_TRUE(SameExtended(c.constant, NearestReciprocal(c.n)));
+    EXPECT_TRUE(SameExtended(ReciprocalOf(c.n), MakeExtended(false, c.exponent, c.significand)));
   }
+  // And every other divisor a formula could hold, against the quotient in
+  // 128-bit integers.
+  for (std::uint32_t n = 1; n <= 20000; ++n)
+    ASSERT_TRUE(SameExtended(ReciprocalOf(n), NearestReciprocal(n))) << n;
+  for (const std::uint32_t n : {65535u, 65537u, 1000000007u, 2147483647u, 2147483648u, 4294967295u})
+    EXPECT_TRUE(SameExtended(ReciprocalOf(n), NearestReciprocal(n))) << n;
 }
 
 TEST(ScaleByPowerOfTen, AppliesTheFactorsInOrderEachRounded) {

@@ -202,10 +202,9 @@ TEST(PlainTextTable, RowWordsInTheWindowsWords) {
 }
 
 TEST(PlainTextTable, ExplanationUnderItsRow) {
-  const ResultRule rule{"edtresul24", "1 tartaruga bebê para cada 800 cm² de superfície",
-                        "superfície ÷ 800", true};
-  const WorkedRule worked{&rule, {"1800 ÷ 800 = 2,25", "2,25 × 1 = 2,25"}, "2"};
-  EXPECT_EQ(PlainTextTable::Explanation(worked),
+  EXPECT_EQ(PlainTextTable::Explanation("1 tartaruga bebê para cada 800 cm² de superfície",
+                                        "superfície ÷ 800",
+                                        {"1800 ÷ 800 = 2,25", "2,25 × 1 = 2,25"}, "2"),
             "    Regra: 1 tartaruga bebê para cada 800 cm² de superfície\n"
             "    Fórmula: superfície ÷ 800\n"
             "    Conta: 1800 ÷ 800 = 2,25\n"
@@ -214,8 +213,7 @@ TEST(PlainTextTable, ExplanationUnderItsRow) {
   // A long rule wraps under its first word.
   const std::string words(30, 'x');
   const std::string longRule = words + " " + words + " " + words;
-  const ResultRule wide{"edtresul5", longRule, "volume × 5", false};
-  EXPECT_EQ(PlainTextTable::Explanation({&wide, {"72 × 5 = 360"}, ""}),
+  EXPECT_EQ(PlainTextTable::Explanation(longRule, "volume × 5", {"72 × 5 = 360"}, ""),
             "    Regra: " + words + " " + words + "\n           " + words +
                 "\n    Fórmula: volume × 5\n    Conta: 72 × 5 = 360\n");
 }

@@ -27,9 +27,9 @@ std::vector<std::string_view> Names(const std::vector<const ControlRow*>& rows) 
 // The calculation and the window are described apart; they must meet here.
 TEST(ResultBoxes, OneEditBoxPerResultInTheCalculationsOrder) {
   std::vector<std::string_view> calculation;
-  for (const ResultDescription& result : kResults) calculation.push_back(result.name);
+  for (const ResultRow& result : kResults) calculation.push_back(result.name);
   EXPECT_EQ(Names(ResultBoxes()), calculation);
-  for (const ResultDescription& result : kResults) {
+  for (const ResultRow& result : kResults) {
     const ControlRow& box = ResultBox(result.name);
     EXPECT_EQ(box.name, result.name);
     EXPECT_EQ(box.kind, ControlKind::Edit) << result.name;

@@ -48,7 +48,7 @@ protected:
 
   QStringList Results() {
     QStringList texts;
-    for (const ResultDescription& r : kResults) texts << form().editBox(r.name)->text();
+    for (const ResultRow& r : kResults) texts << form().editBox(r.name)->text();
     return texts;
   }
 
@@ -130,7 +130,7 @@ TEST_F(CommandsTest, ErrorsShowTheStopBoxAndLeaveTheWindowUsable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.length) + " x " + c.width + " x " + c.height);
-    for (const ResultDescription& r : kResults) form().editBox(r.name)->setText("antes");
+    for (const ResultRow& r : kResults) form().editBox(r.name)->setText("antes");
     SetDimensions(c.length, c.width, c.height);
 
     const ErrorBox box = Calcular();
@@ -262,7 +262,7 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
   Calcular();
   const auto check = [&](const char* when) {
     int cut = 0;
-    for (const ResultDescription& r : kResults) {
+    for (const ResultRow& r : kResults) {
       TEdit* box = form().editBox(r.name);
       EXPECT_EQ(Shown(box), ShownFrom(box, 0)) << r.name << " " << when;
       if (ShownFrom(box, 0) != ShownFrom(box, box->text().size())) ++cut;
@@ -280,12 +280,12 @@ TEST_F(CommandsTest, ResultBoxesShowTheirFiguresFromTheFirstCharacter) {
   }
   check("after tabbing through");
   // As a keeper would leave them with the mouse: the views at the figures' ends.
-  for (const ResultDescription& r : kResults) {
+  for (const ResultRow& r : kResults) {
     TEdit* box = form().editBox(r.name);
     box->setCursorPosition(box->text().size());
   }
   int changes = 0;
-  for (const ResultDescription& r : kResults)
+  for (const ResultRow& r : kResults)
     QObject::connect(form().editBox(r.name), &QLineEdit::textChanged, [&] { ++changes; });
   Calcular();
   EXPECT_EQ(changes, 0);

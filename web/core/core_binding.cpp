@@ -16,9 +16,8 @@
 #include "lagoral/decimal_mark.h"
 #include "lagoral/errors.h"
 #include "lagoral/layout/plain_text_table.h"
-#include "lagoral/layout/result_rules.h"
-#include "lagoral/layout/worked_rules.h"
 #include "lagoral/result_table.h"
+#include "lagoral/worked_rule.h"
 
 namespace {
 
@@ -97,10 +96,10 @@ Outcome Guarded(Run run) {
 
 // One run, everything the page asked for as each result is written: its
 // text into results; with kRules its rule worked for the tank the run hands
-// over into rules, one record per
-// result ending in kRecordEnd, its fields (name, text, whole, rule, formula,
-// then each step) each ending in kFieldEnd, which no text of theirs holds;
-// with kTable or kLines the writer of lagoral-calc's text into text.
+// over into rules, one record per result ending in kRecordEnd, its fields
+// (name, text, whole, rule, formula, then each step) each ending in
+// kFieldEnd, which no text of theirs holds; with kTable or kLines the writer
+// of lagoral-calc's text into text.
 constexpr char kFieldEnd = '\x1f', kRecordEnd = '\x1e';
 class RunWriter final : public ResultWriter {
 public:
@@ -115,8 +114,8 @@ public:
     results.push_back('\n');
     if (parts_ & (kTable | kLines)) text.append(table_.Result(name, figure));
     if (parts_ & kRules) {
-      const layout::ResultRule* rule = layout::FindResultRule(name);
-      const layout::WorkedRule worked = rule ? layout::WorkRule(*rule, tank_) : layout::WorkedRule{};
+      const ResultRow* rule = FindResult(name);
+      const WorkedRule worked = rule ? WorkRule(*rule, tank_) : WorkedRule{};
       for (const std::string_view field :
            {name, figure, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
             rule ? rule->formula : std::string_view{}})

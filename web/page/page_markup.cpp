@@ -10,12 +10,13 @@
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
 #include "lagoral/layout/glass_table.h"
+#include "lagoral/layout/plain_text_table.h"
 #include "lagoral/layout/result_boxes.h"
-#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/screen_reader_notices.h"
 #include "lagoral/layout/stored_dimensions.h"
 #include "lagoral/layout/tab_chain.h"
+#include "lagoral/result_table.h"
 #include "page_identity.h"
 #include "reading_media.h"
 
@@ -238,17 +239,16 @@ void PageMarkup::row(std::string& out, const layout::ReadingRow& r) const {
   if (!r.unitText.empty())
     out += "   <span class=\"rd u\" aria-hidden=\"true\">" + Escaped(r.unitText) + "</span>\n";
   out += "   </span>\n";
-  if (const layout::ResultRule* rule = layout::FindResultRule(r.control->name))
-    howItIsComputed(out, *rule);
+  if (const ResultRow* result = FindResult(r.control->name)) howItIsComputed(out, *result);
   out += "  </div>\n";
 }
 
 // How the figure is computed: its rule and formula, and the steps with the
 // tank's numbers, which the script writes once the row is opened.
-void PageMarkup::howItIsComputed(std::string& out, const layout::ResultRule& rule) const {
-  const layout::ResultWords* words = layout::FindResultWords(rule.box);
+void PageMarkup::howItIsComputed(std::string& out, const ResultRow& rule) const {
+  const layout::ResultWords* words = layout::FindResultWords(rule.name);
   const layout::ExplanationWords& say = layout::kExplanationWords;
-  out += "   <details class=\"hw\" data-result=\"" + std::string(rule.box) + "\">";
+  out += "   <details class=\"hw\" data-result=\"" + std::string(rule.name) + "\">";
   // The row is the summary's target and its mark: its words are for
   // screen readers.
   out += "<summary><span class=\"sr\">Como calculamos";
@@ -258,7 +258,7 @@ void PageMarkup::howItIsComputed(std::string& out, const layout::ResultRule& rul
   out += "<p>" + Escaped(say.formula) + "<span class=\"formula\">" + Escaped(rule.formula) +
          "</span></p>";
   out += "<p class=\"steps\" hidden>" + Escaped(say.steps) + "</p>";
-  if (rule.count)
+  if (rule.isCount)
     out += "<p class=\"whole\" hidden>" + Escaped(say.whole) + "<span></span>" +
            Escaped(say.wholeAfter) + "</p>";
   out += "</details>\n";

@@ -11,8 +11,8 @@
 
 #include "lagoral/layout/control_row.h"
 #include "lagoral/layout/reading_order.h"
-#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/screen_reader_texts.h"
+#include "lagoral/result_table.h"
 
 namespace lagoral::web {
 
@@ -33,7 +33,7 @@ private:
   void panel(std::string& out, const layout::ReadingPanel& reading) const;
   void row(std::string& out, const layout::ReadingRow& row) const;
   void glassTable(std::string& out) const;
-  void howItIsComputed(std::string& out, const layout::ResultRule& rule) const;
+  void howItIsComputed(std::string& out, const ResultRow& result) const;
   static void share(std::string& out);
   void control(std::string& out, const layout::ControlRow& row, std::string_view classes = {},
                std::string_view role = {}) const;

@@ -36,11 +36,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "lagoral/layout/result_rules.h"
 #include "lagoral/layout/result_words.h"
 
 namespace lagoral::layout {
+
+// The words that introduce each part of a result's explanation, wherever it
+// is shown (lagoral-calc --explain, the web page): "Regra: ...",
+// "Fórmula: ...", "Conta: ...", and for a count
+// "Na prática: 2 (arredondado para baixo)".
+struct ExplanationWords {
+  std::string_view rule, formula, steps, whole, wholeAfter;
+};
+inline constexpr ExplanationWords kExplanationWords{
+    "Regra: ", "Fórmula: ", "Conta: ", "Na prática: ", " (arredondado para baixo)"};
 
 enum class PlainTextForm { Table, Lines };
 
@@ -62,8 +72,10 @@ public:
 
   // The lines that show how a result was computed, under its row: the rule,
   // the formula, the steps with this tank's numbers, and for a count the
-  // whole number.
-  static std::string Explanation(const WorkedRule& worked);
+  // whole number (whole is "" for the others). The core works them
+  // (lagoral/worked_rule.h); here they are only laid out.
+  static std::string Explanation(std::string_view rule, std::string_view formula,
+                                 const std::vector<std::string>& steps, std::string_view whole);
 
 private:
   std::string LinesResult(const ResultWords& words, std::string_view text);

@@ -1,9 +1,9 @@
-// The rule of each result against the core's formula: worked step by step,
-// it gives the core's value bit for bit for every tank and ends on the text
-// the calculation writes; its words state the rate its formula's numbers
-// make. A formula changed on one side only fails here.
+// Each result's row: its formula worked step by step, as the explanation
+// works it, gives the run's compiled value bit for bit for every tank and
+// ends on the text the calculation writes; its rule's words state the rate
+// its formula's numbers make.
 
-#include "lagoral/layout/result_rules.h"
+#include "lagoral/result_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 #include "lagoral/arithmetic.h"
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
-#include "lagoral/layout/result_words.h"
-#include "lagoral/layout/worked_rules.h"
+#include "lagoral/formula.h"
 #include "lagoral/number_text.h"
 #include "lagoral/real6.h"
-#include "lagoral/result_table.h"
+#include "lagoral/rule_words.h"
+#include "lagoral/worked_rule.h"
 #include "scoped_value.h"
 
-namespace lagoral::layout {
+namespace lagoral {
 namespace {
 
 using test::ScopedValue;
@@ -42,13 +42,13 @@ Extended Stored(std::string_view text) {
   return LoadReal6(stored);
 }
 
-TEST_F(ResultRules, OneRuleForEveryResultInRunOrder) {
-  ASSERT_EQ(Form1ResultRules().size(), kResults.size());
+TEST_F(ResultRules, OneRowForEveryResultInRunOrder) {
+  ASSERT_EQ(kResults.size(), test::kResultOrder.size());
   for (std::size_t i = 0; i < kResults.size(); ++i) {
-    EXPECT_EQ(Form1ResultRules()[i].box, kResults[i].name);
-    EXPECT_EQ(FindResultRule(kResults[i].name), &Form1ResultRules()[i]);
+    EXPECT_EQ(kResults[i].name, test::kResultOrder[i]);
+    EXPECT_EQ(FindResult(kResults[i].name), &kResults[i]);
   }
-  EXPECT_EQ(FindResultRule("edtresul18"), nullptr);
+  EXPECT_EQ(FindResult("edtresul18"), nullptr);
 }
 
 // Every step is one operation of the core's, in the core's grouping, with
@@ -75,8 +75,8 @@ TEST_F(ResultRules, FormulasGiveTheCoresValueForEveryTank) {
     const Extended L = Stored(tanks[0][t]), W = Stored(tanks[1][t]), H = Stored(tanks[2][t]);
     const TankFigures figures = FiguresOf(L, W, H);
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-      const Extended core = kResults[i].formula(figures);
-      const Extended rule = EvaluateFormula(Form1ResultRules()[i].formula, L, W, H);
+      const Extended core = kResults[i].compute(figures);
+      const Extended rule = EvaluateFormula(kResults[i].formula, figures);
       const ExtendedBits a = BitsOf(rule), b = BitsOf(core);
       ASSERT_TRUE(a.signAndExponent == b.signAndExponent && a.significand == b.significand)
           << kResults[i].name << " for " << tanks[0][t] << " × " << tanks[1][t] << " × "
@@ -96,7 +96,7 @@ TEST_F(ResultRules, StepsEndOnTheResultsText) {
     void TankStored(const TankFigures& stored) override { tank = stored; }
     void WriteResult(std::string_view name, std::string_view text) override {
       results.emplace_back(name, text);
-      const WorkedRule worked = WorkRule(*FindResultRule(name), tank);
+      const WorkedRule worked = WorkRule(*FindResult(name), tank);
       ASSERT_FALSE(worked.steps.empty()) << name;
       EXPECT_TRUE(worked.steps.back().ends_with(" = " + std::string(text)))
           << name << ": " << worked.steps.back() << ", written " << text;
@@ -138,21 +138,21 @@ TEST_F(ResultRules, StepsOfTheFirstExampleTank) {
       {"edtresul28", {"1800 ÷ 4500 = 0,4"}, "0"},
   };
   for (const auto& c : cases) {
-    const WorkedRule worked = WorkRule(*FindResultRule(c.box), kTank);
+    const WorkedRule worked = WorkRule(*FindResult(c.box), kTank);
     EXPECT_EQ(worked.steps, c.steps) << c.box;
     EXPECT_EQ(worked.whole, c.whole) << c.box;
   }
   // The steps' numbers are written with the mark in use.
   DecimalMark = '.';
-  EXPECT_EQ(WorkRule(*FindResultRule("edtresul24"), kTank).steps,
+  EXPECT_EQ(WorkRule(*FindResult("edtresul24"), kTank).steps,
             std::vector<std::string>{"1800 ÷ 800 = 2.25"});
 }
 
 // Numbers of things have a whole number, the others do not.
 TEST_F(ResultRules, CountsAreFishCatfishPlantsAndTurtles) {
   std::vector<std::string_view> counts;
-  for (const ResultRule& rule : Form1ResultRules())
-    if (rule.count) counts.push_back(rule.box);
+  for (const ResultRow& row : kResults)
+    if (row.isCount) counts.push_back(row.name);
   EXPECT_EQ(counts, (std::vector<std::string_view>{"edtresul3", "edtresul4", "edtresul20",
                                                    "edtresul21", "edtresul22", "edtresul24",
                                                    "edtresul29", "edtresul28"}));
@@ -169,7 +169,7 @@ struct Fraction {
 Fraction RateOf(const FormulaSteps& formula, bool& hasNumbers) {
   Fraction rate;
   hasNumbers = false;
-  for (std::size_t i = 0; i < formula.count; ++i) {
+  for (std::size_t i = 0; i < formula.stepCount; ++i) {
     const FormulaStep& step = formula.steps[i];
     if (step.left.kind == FormulaTerm::Kind::kNumber) {
       hasNumbers = true;
@@ -244,13 +244,13 @@ bool StatesRate(std::string_view words, Fraction rate) {
 }
 
 TEST(ResultRuleWords, StateTheRateOfTheirFormula) {
-  for (const ResultRule& rule : Form1ResultRules()) {
+  for (const ResultRow& row : kResults) {
     bool hasNumbers = false;
-    const Fraction rate = RateOf(ParseFormula(rule.formula), hasNumbers);
+    const Fraction rate = RateOf(ReadFormula(row.formula), hasNumbers);
     if (!hasNumbers) continue;
-    EXPECT_TRUE(StatesRate(rule.rule, rate))
-        << rule.box << ": \"" << rule.rule << "\" does not state " << rate.num << "/" << rate.den
-        << " (" << rule.formula << ")";
+    EXPECT_TRUE(StatesRate(row.rule, rate))
+        << row.name << ": \"" << row.rule << "\" does not state " << rate.num << "/" << rate.den
+        << " (" << row.formula << ")";
   }
   // The check itself.
   EXPECT_TRUE(StatesRate("0,3 kg por litro", {30, 100}));
@@ -261,12 +261,30 @@ TEST(ResultRuleWords, StateTheRateOfTheirFormula) {
   EXPECT_FALSE(StatesRate("1/3 da superfície, e 2 por 100 litros", {1, 300}));
 }
 
+// The numbers a rule's words take from its formula.
+TEST(ResultRuleWords, TakeTheirNumbersFromTheFormula) {
+  const auto fill = [](std::string_view words, std::string_view formula) {
+    const detail::FilledWords<128> filled = detail::FillRule<128>(words, ReadFormula(formula));
+    return std::string(filled.text.data(), filled.size);
+  };
+  EXPECT_EQ(fill("{×} por {÷}: {taxa}, {%}%", "volume × 3 ÷ 4"), "3 por 4: 0,75, 75%");
+  EXPECT_EQ(fill("{×} volumes", "volume × 5 × 2"), "10 volumes");
+  EXPECT_EQ(fill("{×} volumes", "volume × 6 × 2"), "12 volumes");
+  EXPECT_EQ(fill("1/{÷}", "√((largura ÷ comprimento) × (superfície ÷ 3))"), "1/3");
+  EXPECT_EQ(fill("{taxa} kg", "volume × 125 ÷ 1000"), "0,125 kg");
+  EXPECT_EQ(fill("sem números", "volume"), "sem números");
+  EXPECT_ANY_THROW(fill("{taxa}", "volume ÷ 3"));      // 0,333...
+  EXPECT_ANY_THROW(fill("{%}", "volume × 1 ÷ 1000"));  // 0,1%
+  EXPECT_ANY_THROW(fill("{x}", "volume × 5"));
+}
+
 TEST(ResultRuleWords, RulesAreSentencesOfTheirOwn) {
-  for (const ResultRule& rule : Form1ResultRules()) {
-    EXPECT_FALSE(rule.rule.empty()) << rule.box;
-    EXPECT_NE(rule.rule.back(), '.') << rule.box;  // the writers add what follows
-    EXPECT_EQ(rule.rule.find('\t'), std::string_view::npos) << rule.box;
-    EXPECT_EQ(rule.rule.find('\n'), std::string_view::npos) << rule.box;
+  for (const ResultRow& row : kResults) {
+    EXPECT_FALSE(row.rule.empty()) << row.name;
+    EXPECT_NE(row.rule.back(), '.') << row.name;  // the writers add what follows
+    EXPECT_EQ(row.rule.find('\t'), std::string_view::npos) << row.name;
+    EXPECT_EQ(row.rule.find('\n'), std::string_view::npos) << row.name;
+    EXPECT_EQ(row.rule.find('{'), std::string_view::npos) << row.name;
   }
 }
 
@@ -274,9 +292,9 @@ TEST(ResultRuleWords, RulesAreSentencesOfTheirOwn) {
 
 TEST(Formula, StepsInTheOrderTheyAreWorked) {
   using K = FormulaTerm::Kind;
-  const FormulaSteps steps = ParseFormula("√((comprimento ÷ largura) × (superfície ÷ 3))");
+  const FormulaSteps steps = ReadFormula("√((comprimento ÷ largura) × (superfície ÷ 3))");
   ASSERT_TRUE(steps.valid);
-  ASSERT_EQ(steps.count, 4u);
+  ASSERT_EQ(steps.stepCount, 4u);
   const auto is = [](const FormulaTerm& t, K kind, std::uint32_t value) {
     return t.kind == kind && t.value == value;
   };
@@ -293,8 +311,8 @@ TEST(Formula, StepsInTheOrderTheyAreWorked) {
   EXPECT_TRUE(is(steps.result, K::kStep, 3));
 
   // × and ÷ group from the left.
-  const FormulaSteps left = ParseFormula("volume × 30 ÷ 100");
-  ASSERT_EQ(left.count, 2u);
+  const FormulaSteps left = ReadFormula("volume × 30 ÷ 100");
+  ASSERT_EQ(left.stepCount, 2u);
   EXPECT_TRUE(is(left.steps[1].left, K::kStep, 0));
   EXPECT_TRUE(is(left.steps[1].right, K::kNumber, 100));
 }
@@ -323,10 +341,10 @@ TEST(Formula, WhatIsNotAFormula) {
       {"volume × 5 × 5 × 5 × 5 × 5 × 5 × 5 × 5 × 5", false, 0},
   };
   for (const auto& c : cases) {
-    const FormulaSteps steps = ParseFormula(c.text);
+    const FormulaSteps steps = ReadFormula(c.text);
     EXPECT_EQ(steps.valid, c.valid) << "\"" << c.text << "\"";
     if (c.valid) {
-      EXPECT_EQ(steps.count, c.count) << "\"" << c.text << "\"";
+      EXPECT_EQ(steps.stepCount, c.count) << "\"" << c.text << "\"";
     }
   }
 }
@@ -355,4 +373,4 @@ TEST(WholeNumber, TheWrittenFigureRoundedDown) {
 }
 
 }  // namespace
-}  // namespace lagoral::layout
+}  // namespace lagoral
