@@ -113,10 +113,8 @@ void TForm1::createControls(HINSTANCE instance) {
 // the windowed controls of their parent.
 void TForm1::stackControls() {
   for (const auto& control : controls_) {
-    const layout::ControlKind kind = control->row->kind;
-    const bool painted = kind == layout::ControlKind::Label || kind == layout::ControlKind::Image;
-    ::SetWindowPos(control->window, painted ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(control->window, layout::IsWindowed(*control->row) ? HWND_TOP : HWND_BOTTOM, 0,
+                   0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 

@@ -10,8 +10,6 @@
 namespace lagoral::layout {
 namespace {
 
-bool Windowed(const ControlRow& row) { return row.tabOrder >= 0; }
-
 std::vector<const ControlRow*> ChildrenOf(std::string_view parent) {
   std::vector<const ControlRow*> children;
   for (const ControlRow& row : kForm1Controls)
@@ -20,7 +18,7 @@ std::vector<const ControlRow*> ChildrenOf(std::string_view parent) {
 }
 
 std::vector<const ControlRow*> InTabOrder(std::vector<const ControlRow*> controls) {
-  std::erase_if(controls, [](const ControlRow* row) { return !Windowed(*row); });
+  std::erase_if(controls, [](const ControlRow* row) { return !IsWindowed(*row); });
   std::stable_sort(controls.begin(), controls.end(), [](const ControlRow* a, const ControlRow* b) {
     return a->tabOrder < b->tabOrder;
   });
@@ -160,7 +158,7 @@ ReadingPanel ReadPanel(const ControlRow& panel, std::vector<const ControlRow*>& 
 // Panels that hold boxes, or head a column of them, come first.
 bool HoldsResults(const ControlRow& panel) {
   for (const ControlRow* child : ChildrenOf(panel.name))
-    if (Windowed(*child)) return true;
+    if (IsWindowed(*child)) return true;
   const std::span<const ResultWords> all = Form1ResultWords();
   return std::any_of(all.begin(), all.end(), [&](const ResultWords& w) {
     return LabelIn(w.section, panel.name) != nullptr;

@@ -115,15 +115,6 @@ const ResultWords* FindResultWords(std::string_view name) {
   return nullptr;
 }
 
-std::string ResultHeading(const ResultWords& words) {
-  std::string heading;
-  if (!words.section.empty()) heading.append(ShownWords(words.section)).append(" › ");
-  heading.append(ShownWords(words.group));
-  if (!words.row.empty()) heading.append(" › ").append(ShownWords(words.row));
-  if (!words.part.empty()) heading.append(" (").append(words.part).append(")");
-  return heading;
-}
-
 std::string_view ResultUnit(const ResultWords& words) {
   return words.unit.empty() ? words.unitInHeading : ShownWords(words.unit);
 }

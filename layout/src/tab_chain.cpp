@@ -11,7 +11,7 @@ void AppendStops(std::span<const ControlRow> rows, std::string_view parent,
   if (depth > static_cast<int>(rows.size())) return;
   std::vector<const ControlRow*> children;
   for (const ControlRow& row : rows)
-    if (row.parent == parent && row.tabOrder >= 0) children.push_back(&row);
+    if (row.parent == parent && IsWindowed(row)) children.push_back(&row);
   std::stable_sort(children.begin(), children.end(), [](const ControlRow* a, const ControlRow* b) {
     return a->tabOrder < b->tabOrder;
   });

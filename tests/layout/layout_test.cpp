@@ -65,8 +65,8 @@ TEST(Layout, TabOrdersAreDistinctAmongSiblings) {
   std::set<std::pair<std::string_view, int>> taken;
   for (const ControlRow& row : kForm1Controls) {
     const bool windowed = row.kind != ControlKind::Label && row.kind != ControlKind::Image;
-    EXPECT_EQ(row.tabOrder >= 0, windowed) << row.name;
-    if (row.tabOrder >= 0) {
+    EXPECT_EQ(IsWindowed(row), windowed) << row.name;
+    if (IsWindowed(row)) {
       EXPECT_TRUE(taken.emplace(row.parent, row.tabOrder).second) << row.name << ": order taken";
     }
   }

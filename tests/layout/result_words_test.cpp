@@ -13,23 +13,17 @@
 namespace lagoral::layout {
 namespace {
 
-TEST(ResultWords, HeadingsAndUnitsInTheWindowsWords) {
+TEST(ResultWords, UnitsInTheWindowsWords) {
   const struct {
-    std::string_view box, heading, unit;
+    std::string_view box, unit;
   } cases[] = {
-      {"edtresul1", "Digite as dimensões do seu Aquário › Volume", "litros"},
-      {"edtresul9", "Preenchimento do Fundo › Cascalho para 7 cm de fundo", "Kg"},
-      {"edtresul10", "Sugestão de trocas parciais de água (mínimo)", "litros semanais"},
-      {"edtresul16", "Tipos de cascalhos (Kg) (de casc. (rio))", "Kg"},
-      {"edtresul17", "Digite as dimensões do seu Aquário › Vol. Real", "lit."},
-      {"edtresul20", "Número máximo de cascudos › Limpa-fundo", ""},
-      {"edtresul27", "Tamanho do terrário › Ou (largura)", "cm"},
-      {"edtresul24", "Medidas para Tartarugas › Estimativa para povoamento › bebês", ""},
+      {"edtresul1", "litros"}, {"edtresul9", "Kg"},    {"edtresul10", "litros semanais"},
+      {"edtresul16", "Kg"},    {"edtresul17", "lit."}, {"edtresul20", ""},
+      {"edtresul27", "cm"},    {"edtresul24", ""},
   };
   for (const auto& c : cases) {
     const ResultWords* words = FindResultWords(c.box);
     ASSERT_NE(words, nullptr) << c.box;
-    EXPECT_EQ(ResultHeading(*words), c.heading);
     EXPECT_EQ(ResultUnit(*words), c.unit) << c.box;
   }
   EXPECT_EQ(FindResultWords("edt1"), nullptr);

@@ -37,9 +37,9 @@ using layout::kForm1Controls;
 
 // The window's receiver of result texts: each goes into the result box of its
 // name at once, so boxes written before an error show their new texts.
-class TForm1::ResultBoxes final : public lagoral::ResultWriter {
+class TForm1::ResultBoxWriter final : public lagoral::ResultWriter {
 public:
-  explicit ResultBoxes(const TForm1& form) : form_(form) {}
+  explicit ResultBoxWriter(const TForm1& form) : form_(form) {}
 
   // A box that already shows exactly this text is not written again. A name
   // with no box ends the run as any error does (layout::ResultBox).
@@ -143,8 +143,8 @@ constexpr bool LabelsSitOnPanels() {
 }
 static_assert(LabelsSitOnPanels(), "a label on the client area would not be painted");
 
-// The windowed control of a row that is not a label.
-QWidget* Windowed(QObject* control) { return static_cast<QWidget*>(control); }
+// The widget a control of the table (or the client area) was made as.
+QWidget* AsWidget(QObject* control) { return static_cast<QWidget*>(control); }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ void TForm1::setUpFrame() {
 // the screen, at its place scaled by the font's "0". Edit boxes take the line
 // height of the font asked for, which is the height of its "0".
 void TForm1::createControls(ScreenResolution screen) {
-  QWidget* client = Windowed(controls_.at(kForm1.name));
+  QWidget* client = AsWidget(controls_.at(kForm1.name));
   const int characterHeight =
       -layout::ScaledFontHeight(kForm1.fontHeight, screen.pixelsPerInch * screen.devicePixelRatio,
                                 kForm1.designPixelsPerInch);
@@ -219,7 +219,7 @@ void TForm1::createControls(ScreenResolution screen) {
 
   QRect extent;
   for (const ControlRow& row : kForm1Controls) {
-    QWidget* parentWidget = Windowed(controls_.at(row.parent));
+    QWidget* parentWidget = AsWidget(controls_.at(row.parent));
     QObject* control = CreateControl(row, font, parentWidget);
     control->setObjectName(Utf8(row.name));
     const layout::Place p =
@@ -228,7 +228,7 @@ void TForm1::createControls(ScreenResolution screen) {
     if (row.kind == ControlKind::Label)
       static_cast<TLabel*>(control)->setGeometry(place);
     else
-      Windowed(control)->setGeometry(place);
+      AsWidget(control)->setGeometry(place);
     if (parentWidget == client) extent |= place;
     controls_.emplace(row.name, control);
   }
@@ -241,8 +241,7 @@ void TForm1::createControls(ScreenResolution screen) {
 // pictures of the same parent, and above earlier windowed siblings.
 void TForm1::stackControls() {
   for (const ControlRow& row : kForm1Controls) {
-    if (row.kind != ControlKind::Label && row.kind != ControlKind::Image)
-      Windowed(controls_.at(row.name))->raise();
+    if (layout::IsWindowed(row)) AsWidget(controls_.at(row.name))->raise();
   }
 }
 
@@ -250,7 +249,7 @@ void TForm1::stackControls() {
 void TForm1::chainTabOrder() {
   const std::vector<const ControlRow*> chain = layout::TabChain(kForm1Controls, kForm1.name);
   for (std::size_t i = 1; i < chain.size(); ++i)
-    setTabOrder(Windowed(controls_.at(chain[i - 1]->name)), Windowed(controls_.at(chain[i]->name)));
+    setTabOrder(AsWidget(controls_.at(chain[i - 1]->name)), AsWidget(controls_.at(chain[i]->name)));
 }
 
 void TForm1::bindFields() {
@@ -297,7 +296,7 @@ TEdit* TForm1::editBox(std::string_view name) const {
 
 void TForm1::btncalcClick() {
   NotifyScreenReaders(this, QString());
-  ResultBoxes boxes(*this);
+  ResultBoxWriter boxes(*this);
   const auto [length, width, height] = layout::BoxesCalcularReads();
   const auto text = [this](const ControlRow* box) {
     return editBox(box->name)->text().toStdString();
@@ -322,7 +321,7 @@ void TForm1::btnlimparClick() {
   const ControlRow& focused = layout::BoxLimparFocuses();
   const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
   for (const ControlRow* row : layout::FocusNeeds(focused)) {
-    if (!usable(Windowed(controls_.at(row->name))))
+    if (!usable(AsWidget(controls_.at(row->name))))
       throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
   }
   if (!isActiveWindow() && !usable(this))

@@ -38,7 +38,7 @@ std::string LayoutStyles(const std::map<std::string_view, PictureSize>& pictures
   // Windowed siblings stack in creation order, above the labels and pictures.
   std::map<std::string_view, int> rank, count;
   for (const ControlRow& r : layout::kForm1Controls)
-    if (r.tabOrder >= 0) rank[r.name] = ++count[r.parent];
+    if (layout::IsWindowed(r)) rank[r.name] = ++count[r.parent];
   // The pictures the page writes as the window's own children: at their
   // place in their panel, just above it.
   std::map<std::string_view, const ControlRow*> hoisted;
@@ -55,7 +55,7 @@ std::string LayoutStyles(const std::map<std::string_view, PictureSize>& pictures
       if (r.colour != Colour::clDefault) out << ";background:" << CssColour(r.colour);
       if (r.fontColour != Colour::clWindowText) out << ";color:" << CssColour(r.fontColour);
     }
-    if (r.tabOrder >= 0) out << ";z-index:" << rank[r.name];
+    if (layout::IsWindowed(r)) out << ";z-index:" << rank[r.name];
     if (panel) out << ";z-index:" << rank[panel->name];
     // A caption centred as the desktop centres it: an odd pixel to the left.
     if (r.kind == ControlKind::Button && !advances.empty()) {

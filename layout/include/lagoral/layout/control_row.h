@@ -62,6 +62,11 @@ struct ControlRow {
   std::string_view picture = {};  // a picture's bitmap: the resource resources/<picture>.bmp
 };
 
+// A control with a window of its own (a panel, an edit box, a button): it
+// takes part in the Tab order and stacks above its parent's labels and
+// pictures, which are painted on the parent. Decided here only.
+constexpr bool IsWindowed(const ControlRow& row) { return row.tabOrder >= 0; }
+
 // The row forms. Panels show no text and have the button face.
 constexpr ControlRow Panel(std::string_view name, std::string_view parent, Place place,
                            TabOrder tab) {

@@ -30,12 +30,6 @@ std::span<const ResultWords> Form1ResultWords();
 // The words of the result called name, or nullptr.
 const ResultWords* FindResultWords(std::string_view name);
 
-// Where the result stands, in the window's words, from the column down:
-//   edtresul9  -> "Preenchimento do Fundo › Cascalho para 7 cm de fundo"
-//   edtresul10 -> "Sugestão de trocas parciais de água (mínimo)"
-//   edtresul24 -> "Medidas para Tartarugas › Estimativa para povoamento › bebês"
-std::string ResultHeading(const ResultWords& words);
-
 // The unit shown beside the result's box ("Kg", "cm ²"), or "".
 std::string_view ResultUnit(const ResultWords& words);
 

@@ -55,7 +55,7 @@ public slots:
   void btnlimparClick();
 
 private:
-  class ResultBoxes;
+  class ResultBoxWriter;
 
   // Tells screen readers, after the error box of a failed "Calcular", that
   // the run stopped (layout::kStoppedNotice).
