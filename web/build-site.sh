@@ -40,6 +40,7 @@ mkdir -p "$site"
 cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/print.css" \
   "$source_dir/web/lagoral.mjs" \
   "$source_dir/web/tank_address.mjs" "$source_dir/web/how_computed.mjs" "$source_dir/web/share.mjs" \
+  "$source_dir/web/outside_window.mjs" \
   "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"

@@ -5,6 +5,7 @@
 
 import { loadCore } from './lagoral_core.mjs';
 import { showHowComputed } from './how_computed.mjs';
+import { ReadingLayout, printFigures } from './outside_window.mjs';
 import { shareFigures } from './share.mjs';
 import { tankFragment, tankFromFragment } from './tank_address.mjs';
 
@@ -56,8 +57,10 @@ const errorText = box('ErrorBoxText');
 const errorHint = box('ErrorBoxHint');
 
 // Where the page is read (reading.css's own media): a phone, a tablet, a
-// narrow window, paper.
-const readingLayout = matchMedia(document.querySelector('link[href="reading.css"]').media);
+// narrow window, paper; or a desktop that chose the figures whole.
+const readingLayout = new ReadingLayout({
+  sheet: document.querySelector('link[href="reading.css"]'), button: box('btnmedidas'),
+});
 let decimalMarkShown = '.';
 let focusBeforeError = null;
 let noticeAfterError = '';
@@ -111,14 +114,21 @@ function showTankInAddress(texts, mark = '.') {
   }, 0));
 }
 
-// Where the page is read: each figure's rule, and sharing the figures.
+// Where the page is read: each figure's rule, and sharing the figures;
+// outside the window too, sharing and printing them. Offered only while
+// the boxes show a tank's figures.
 const howComputed = showHowComputed(form);
 // The address that brings a tank back, whatever the page's address says now.
 const addressOf = (texts, mark) =>
   `${location.origin}${location.pathname}${location.search}#${tankFragment(texts, mark)}`;
-const sharing = shareFigures({
-  button: box('btncompartilhar'), notice: box('CompartilharAviso'), tankOf: howComputed.tank, addressOf,
-});
+const sharedFrom = (button, notice) =>
+  shareFigures({ button, notice, tankOf: howComputed.tank, addressOf });
+const plan = [
+  sharedFrom(box('btncompartilhar'), box('CompartilharAviso')),
+  sharedFrom(box('btnbarracompartilhar'), box('BarraAviso')),
+  printFigures(box('btnimprimir')),
+];
+const sharing = { enable: (enabled) => plan.forEach((offer) => offer.enable(enabled)) };
 
 // Each box shows the beginning of its figure. Only a box the keeper has
 // scrolled can show another part (the browser sets a box back when it loses

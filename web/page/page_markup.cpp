@@ -136,6 +136,7 @@ std::string PageMarkup::page(bool withScript) const {
         "<script type=\"module\" src=\"lagoral.mjs\"></script>\n"
         "<link rel=\"modulepreload\" href=\"lagoral_core.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"how_computed.mjs\">\n"
+        "<link rel=\"modulepreload\" href=\"outside_window.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"share.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"tank_address.mjs\">\n"
         "<link rel=\"modulepreload\" href=\"lagoral_core_module.mjs\">\n"
@@ -143,6 +144,7 @@ std::string PageMarkup::page(bool withScript) const {
         "type=\"application/wasm\" crossorigin>\n";
   }
   out += "</head>\n<body>\n";
+  outsideTheWindow(out);
   form(out);
   errorBox(out);
   out += "</body>\n</html>\n";
@@ -352,6 +354,24 @@ void PageMarkup::share(std::string& out) {
       " <div id=\"Compartilhar\" class=\"share\"><button id=\"btncompartilhar\" class=\"btn\" "
       "type=\"button\" disabled>Compartilhar</button><span id=\"CompartilharAviso\" "
       "role=\"status\"></span></div>\n";
+}
+
+// Outside the window's frame, on a desktop: the figures whole with their
+// rules (the reading layout, on demand), sharing them and printing them.
+// First in the document, a landmark of its own: the window's Tab goes round
+// inside the window, so the keyboard comes here from the browser's address
+// bar (its first Tab), and screen readers by the landmark.
+void PageMarkup::outsideTheWindow(std::string& out) {
+  out +=
+      "<nav id=\"Barra\" aria-label=\"Medidas inteiras, compartilhar e imprimir\">\n"
+      " <button id=\"btnmedidas\" class=\"btn\" type=\"button\" aria-controls=\"Form1\">"
+      "<span class=\"najanela\">Ver as medidas inteiras e como calculamos</span>"
+      "<span class=\"nalista\">Voltar à janela</span></button>\n"
+      " <button id=\"btnbarracompartilhar\" class=\"btn\" type=\"button\" "
+      "disabled>Compartilhar</button>\n"
+      " <button id=\"btnimprimir\" class=\"btn\" type=\"button\" disabled>Imprimir</button>\n"
+      " <span id=\"BarraAviso\" role=\"status\"></span>\n"
+      "</nav>\n";
 }
 
 // The line under each error's message, by its class.

@@ -35,6 +35,7 @@ private:
   void glassTable(std::string& out) const;
   void howItIsComputed(std::string& out, const ResultRow& result) const;
   static void share(std::string& out);
+  static void outsideTheWindow(std::string& out);
   void control(std::string& out, const layout::ControlRow& row, std::string_view classes = {},
                std::string_view role = {}) const;
   void label(std::string& out, const layout::ControlRow& row, std::string_view classes,
