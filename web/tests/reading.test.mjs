@@ -359,7 +359,7 @@ describe('every way of seeing', () => {
       if (viewport.hasTouch) await page.tap('#btncalc');
       else await page.click('#btncalc');
       await page.waitForSelector('#ErrorBox[open]');
-      const edges = await page.evaluate(() => ['edt1', 'edtresul1', 'btncalc', 'ErrorBox', 'ErrorBoxOK', 'Panel1'].map((id) => {
+      const edges = await page.evaluate(() => ['edt1', 'edtresul1', 'btncalc', 'btnmedidas', 'ErrorBox', 'ErrorBoxOK', 'Panel1'].map((id) => {
         const s = getComputedStyle(document.getElementById(id));
         const edge = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 ? s.outlineColor
           : s.borderTopStyle !== 'none' && parseFloat(s.borderTopWidth) > 0 ? s.borderTopColor : 'none';
@@ -417,13 +417,19 @@ describe('every way of seeing', () => {
   //   Button1, shows "Button1" (no one sees it) and tells screen readers
   //   where typing starts;
   // - page-has-heading-one: the window has no headings, only labels.
+  // The list a desktop chooses outside the window is the reading layout.
   for (const [name, viewport, allowed] of [
     ['reading', phone(390), ['page-has-heading-one']],
     ['window', desktop(1024), ['color-contrast', 'label-content-name-mismatch', 'page-has-heading-one']],
+    ['list on a desktop', desktop(1280), ['page-has-heading-one']],
   ]) {
     test(`axe-core, WCAG 2.2 A and AA (${name}): nothing the design does not dictate`, async (t) => {
       const page = await open(viewport);
       await calculate(page);
+      if (name.startsWith('list')) {
+        await page.click('#btnmedidas');
+        assert.ok(await reading(page));
+      }
       const require = createRequire(import.meta.url);
       await page.evaluate(readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
       const results = await page.evaluate(() => window.axe.run(document, {
