@@ -79,7 +79,7 @@ public:
   TableWriter(std::string_view length, std::string_view width, std::string_view height,
               layout::PlainTextForm form, bool explain)
       : table_(length, width, height, form), explain_(explain) {}
-  void TankStored(const TankFigures& tank) override { tank_ = tank; }
+  void TankStored(const StoredTank& stored) override { tank_ = stored.figures; }
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string lines = table_.Result(name, text);
     if (const ResultRow* row = FindResult(name); explain_ && row) {
@@ -101,7 +101,7 @@ private:
 class TsvWriter final : public ResultWriter {
 public:
   explicit TsvWriter(bool explain) : explain_(explain) {}
-  void TankStored(const TankFigures& tank) override { tank_ = tank; }
+  void TankStored(const StoredTank& stored) override { tank_ = stored.figures; }
   void WriteResult(std::string_view name, std::string_view text) override {
     std::string line;
     line.append(name).append("\t").append(text);

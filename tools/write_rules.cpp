@@ -57,7 +57,7 @@ std::vector<Explained> ExampleTank() {
     std::vector<Explained> results;
     layout::PlainTextTable table{kExample[0], kExample[1], kExample[2]};
     TankFigures tank{};
-    void TankStored(const TankFigures& stored) override { tank = stored; }
+    void TankStored(const StoredTank& stored) override { tank = stored.figures; }
     void WriteResult(std::string_view name, std::string_view text) override {
       const layout::ResultWords& words = *layout::FindResultWords(name);
       std::string heading = layout::GroupHeading(words);

@@ -2,35 +2,25 @@
 // markup) and the steps with the tank's own numbers, which the core worked
 // in the run of the last "Calcular", written once a row is first opened.
 
-// A number of a step that is a typed dimension as the calculation stores
-// it, not quite as typed (35,2 stored is 35,2000000000116).
-function storedNotAsTyped(steps, texts, mark) {
-  const value = (text) => Number(text.trim().replace(mark, '.'));
-  const typed = texts.map(value).filter((v) => Number.isFinite(v) && v !== 0);
-  const numbers = steps.join(' ').match(/\d+(?:[.,]\d+)?(?:E[+-]?\d+)?/g) ?? [];
-  return numbers.some((n) => {
-    const v = value(n);
-    return typed.some((d) => v !== d && Math.abs(v - d) <= Math.abs(d) * 1e-9);
-  });
-}
-
 export function showHowComputed(form) {
   const rows = new Map([...form.querySelectorAll('details.hw')].map((d) => [d.dataset.result, d]));
   // Why a dimension in the steps is not quite as typed: one note for the
   // page, under the steps of the last row opened that shows such a number.
   const note = form.querySelector('#NotaContas');
-  const steps = new Map();
+  // The rows whose steps show a dimension the core stored not quite as
+  // typed (35,2 is worked as 35,2000000000116): the core says which.
+  const notAsTyped = new Set();
   let tank = null;       // the last Calcular that ended well: { texts, mark, rules, text }
   let written = false;   // its steps are in the rows
 
   const write = () => {
     if (written || !tank) return;
     written = true;
-    steps.clear();
-    for (const { name, steps: worked, whole } of tank.rules) {
+    notAsTyped.clear();
+    for (const { name, steps: worked, whole, dimensionNotAsRead } of tank.rules) {
       const row = rows.get(name);
       if (!row) continue;
-      steps.set(row, worked);
+      if (dimensionNotAsRead) notAsTyped.add(row);
       const stepsLine = row.querySelector('.steps');
       stepsLine.querySelectorAll('.step').forEach((s) => s.remove());
       for (const step of worked) {
@@ -59,7 +49,7 @@ export function showHowComputed(form) {
   };
 
   const explainStored = (row) => {
-    if (!tank || !storedNotAsTyped(steps.get(row) ?? [], tank.texts, tank.mark)) return;
+    if (!tank || !notAsTyped.has(row)) return;
     row.append(note);
     note.hidden = false;
   };

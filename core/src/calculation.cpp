@@ -13,17 +13,36 @@ Real6 Comprimento;
 Real6 Largura;
 Real6 Altura;
 
+namespace {
+
+// The same number: the same bits, or both zero (a Real6 has no -0, so "-0"
+// is stored as read).
+bool SameValue(Extended a, Extended b) {
+  const ExtendedBits x = BitsOf(a), y = BitsOf(b);
+  const bool bothZero = x.significand == 0 && y.significand == 0 && x.BiasedExponent() == 0 &&
+                        y.BiasedExponent() == 0;
+  return bothZero || (x.signAndExponent == y.signAndExponent && x.significand == y.significand);
+}
+
+}  // namespace
+
 void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
                     ResultWriter& writer) {
-  StoreReal6(detail::ParseNumberUnderEnvironment(length), Comprimento);
-  StoreReal6(detail::ParseNumberUnderEnvironment(width), Largura);
-  StoreReal6(detail::ParseNumberUnderEnvironment(height), Altura);
+  const Extended readLength = detail::ParseNumberUnderEnvironment(length);
+  StoreReal6(readLength, Comprimento);
+  const Extended readWidth = detail::ParseNumberUnderEnvironment(width);
+  StoreReal6(readWidth, Largura);
+  const Extended readHeight = detail::ParseNumberUnderEnvironment(height);
+  StoreReal6(readHeight, Altura);
 
   // Nothing but this run writes the dimensions and they are all stored now,
   // so one exact widening serves every row.
-  const TankFigures figures =
-      FiguresOf(LoadReal6(Comprimento), LoadReal6(Largura), LoadReal6(Altura));
-  writer.TankStored(figures);
+  const Extended L = LoadReal6(Comprimento), W = LoadReal6(Largura), H = LoadReal6(Altura);
+  const StoredTank tank{
+      FiguresOf(L, W, H),
+      {SameValue(L, readLength), SameValue(W, readWidth), SameValue(H, readHeight)}};
+  writer.TankStored(tank);
+  const TankFigures& figures = tank.figures;
   char text[kMaxNumberTextLength + 1];
   for (const ResultRow& result : kResults) {
     const std::size_t length = FormatNumber(result.compute(figures), text);

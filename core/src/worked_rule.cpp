@@ -78,6 +78,23 @@ WorkedRule WorkRule(const ResultRow& row, const TankFigures& tank) {
   return out;
 }
 
+bool ShowsDimensionNotAsRead(const ResultRow& row, const StoredTank& tank) {
+  const FormulaSteps formula = ReadFormula(row.formula);
+  // Every term of a step is written in it; a formula without a step shows
+  // its one term.
+  const auto notAsRead = [&](FormulaTerm term) {
+    return term.kind == FormulaTerm::Kind::kFigure && term.value < tank.asRead.size() &&
+           !tank.asRead[term.value];
+  };
+  if (formula.stepCount == 0) return notAsRead(formula.result);
+  for (std::size_t i = 0; i < formula.stepCount; ++i) {
+    const FormulaStep& step = formula.steps[i];
+    if (notAsRead(step.left)) return true;
+    if (step.operation != Operation::kSquareRoot && notAsRead(step.right)) return true;
+  }
+  return false;
+}
+
 std::string WholeNumber(std::string_view figure) {
   // The number writer's forms: [-]digits[MARK digits], or [-]D[MARK digits]E[-]digits
   // with an exponent above 14 (a whole number) or below -4 (less than 1).

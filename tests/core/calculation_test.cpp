@@ -61,7 +61,7 @@ public:
   Boxes() {
     for (const std::string_view name : kResultOrder) text[std::string(name)] = "old";
   }
-  void TankStored(const TankFigures& tank) override {
+  void TankStored(const StoredTank& tank) override {
     tanks.push_back(tank);
     resultsBeforeTank = log.size();
   }
@@ -72,7 +72,7 @@ public:
 
   std::map<std::string, std::string, std::less<>> text;
   std::vector<std::string> log;
-  std::vector<TankFigures> tanks;
+  std::vector<StoredTank> tanks;
   std::size_t resultsBeforeTank = 0;
 };
 
@@ -139,12 +139,43 @@ TEST_F(Calculation, DimensionsAreStoredToFortyBits) {
   EXPECT_EQ(Hex(Altura), "86 CD CC CC CC 36");
   // What explains the results is handed the dimensions as stored, not as typed.
   ASSERT_EQ(boxes.tanks.size(), 1u);
-  const TankFigures& tank = boxes.tanks.front();
+  const TankFigures& tank = boxes.tanks.front().figures;
   EXPECT_TRUE(SameBits(tank.L, LoadReal6(Comprimento)));
   EXPECT_TRUE(SameBits(tank.W, LoadReal6(Largura)));
   EXPECT_TRUE(SameBits(tank.H, LoadReal6(Altura)));
   EXPECT_FALSE(SameBits(tank.W, ParseNumber("35,2")));
   EXPECT_TRUE(SameBits(tank.A, Mul(tank.L, tank.W)));
+}
+
+// Whether each dimension is stored as the number its text reads as, which
+// the steps of "Como calculamos" show: the stored value against the one
+// read, exactly. A tolerance on the written steps would get the last three
+// wrong: 1E-40 is stored as 0 (the steps show 0, far from 1E-40 in ratio),
+// 60,0000000000000001 as 60 (a double reads it as 60), and 1 + 2^-37 is
+// stored as read though its 15 written digits, 1,00000000000728, are not
+// what was typed.
+TEST_F(Calculation, TellsWhichDimensionsAreStoredAsRead) {
+  const struct {
+    const char *length, *width, *height;
+    std::array<bool, 3> asRead;
+  } cases[] = {
+      {"60", "30", "40", {true, true, true}},
+      {"35,2", "60", "40", {false, true, true}},
+      {"80,5", "35,2", "45,7", {true, false, false}},
+      {"0,5", "1E3", "12,25", {true, true, true}},
+      {"60", "30", "-0", {true, true, true}},  // a Real6 has no -0: the same number
+      {"60", "30", "1E-40", {true, true, false}},
+      {"60,0000000000000001", "30", "40", {false, true, true}},
+      {"1,0000000000072759576141834259033203125", "30", "40", {true, true, true}},
+  };
+  ScopedValue scope(DecimalMark, ',');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.length << " x " << c.width << " x " << c.height);
+    Boxes boxes;
+    RunCalculation(c.length, c.width, c.height, boxes);
+    ASSERT_EQ(boxes.tanks.size(), 1u);
+    EXPECT_EQ(boxes.tanks.front().asRead, c.asRead);
+  }
 }
 
 struct FailureCase {

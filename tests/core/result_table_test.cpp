@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +95,7 @@ TEST_F(ResultRules, StepsEndOnTheResultsText) {
   struct Collect final : ResultWriter {
     std::vector<std::pair<std::string, std::string>> results;
     TankFigures tank{};
-    void TankStored(const TankFigures& stored) override { tank = stored; }
+    void TankStored(const StoredTank& stored) override { tank = stored.figures; }
     void WriteResult(std::string_view name, std::string_view text) override {
       results.emplace_back(name, text);
       const WorkedRule worked = WorkRule(*FindResult(name), tank);
@@ -149,6 +151,33 @@ TEST_F(ResultRules, StepsOfTheFirstExampleTank) {
 }
 
 // Numbers of things have a whole number, the others do not.
+// The rows whose steps show a dimension stored not as read: those whose
+// formula names it (the volume, the surface, the terrarium's sides), never
+// those worked from the surface or the volume alone.
+TEST_F(ResultRules, StepsShowADimensionNotAsReadWhereTheFormulaNamesIt) {
+  const std::set<std::string_view> lengthOrWidth = {"edtresul1", "edtresul2", "edtresul26",
+                                                    "edtresul27"};
+  const struct {
+    std::array<bool, 3> asRead;
+    std::set<std::string_view> showing;
+  } cases[] = {
+      {{true, true, true}, {}},
+      {{false, true, true}, lengthOrWidth},
+      {{true, false, true}, lengthOrWidth},
+      {{true, true, false}, {"edtresul1"}},
+      {{false, false, false}, lengthOrWidth},
+  };
+  const TankFigures figures = FiguresOf(Stored("60"), Stored("30"), Stored("40"));
+  for (const auto& c : cases) {
+    const StoredTank tank{figures, c.asRead};
+    for (const ResultRow& row : kResults) {
+      SCOPED_TRACE(::testing::Message() << row.name << " (" << row.formula << "), as read "
+                                        << c.asRead[0] << c.asRead[1] << c.asRead[2]);
+      EXPECT_EQ(ShowsDimensionNotAsRead(row, tank), c.showing.contains(row.name));
+    }
+  }
+}
+
 TEST_F(ResultRules, CountsAreFishCatfishPlantsAndTurtles) {
   std::vector<std::string_view> counts;
   for (const ResultRow& row : kResults)

@@ -97,9 +97,10 @@ Outcome Guarded(Run run) {
 // One run, everything the page asked for as each result is written: its
 // text into results; with kRules its rule worked for the tank the run hands
 // over into rules, one record per result ending in kRecordEnd, its fields
-// (name, text, whole, rule, formula, then each step) each ending in
-// kFieldEnd, which no text of theirs holds; with kTable or kLines the writer
-// of lagoral-calc's text into text.
+// (name, text, whole, rule, formula, "1" if its steps show a dimension not
+// stored as read or else nothing, then each step) each ending in kFieldEnd,
+// which no text of theirs holds; with kTable or kLines the writer of
+// lagoral-calc's text into text.
 constexpr char kFieldEnd = '\x1f', kRecordEnd = '\x1e';
 class RunWriter final : public ResultWriter {
 public:
@@ -108,17 +109,18 @@ public:
         table_(d.length, d.width, d.height,
                parts & kLines ? layout::PlainTextForm::Lines : layout::PlainTextForm::Table) {}
 
-  void TankStored(const TankFigures& tank) override { tank_ = tank; }
+  void TankStored(const StoredTank& tank) override { tank_ = tank; }
   void WriteResult(std::string_view name, std::string_view figure) override {
     results.append(figure);
     results.push_back('\n');
     if (parts_ & (kTable | kLines)) text.append(table_.Result(name, figure));
     if (parts_ & kRules) {
       const ResultRow* rule = FindResult(name);
-      const WorkedRule worked = rule ? WorkRule(*rule, tank_) : WorkedRule{};
+      const WorkedRule worked = rule ? WorkRule(*rule, tank_.figures) : WorkedRule{};
+      const bool notAsRead = rule && ShowsDimensionNotAsRead(*rule, tank_);
       for (const std::string_view field :
            {name, figure, std::string_view(worked.whole), rule ? rule->rule : std::string_view{},
-            rule ? rule->formula : std::string_view{}})
+            rule ? rule->formula : std::string_view{}, std::string_view(notAsRead ? "1" : "")})
         rules.append(field).push_back(kFieldEnd);
       for (const std::string& step : worked.steps) rules.append(step).push_back(kFieldEnd);
       rules.push_back(kRecordEnd);
@@ -128,7 +130,7 @@ public:
 private:
   int parts_;
   layout::PlainTextTable table_;
-  TankFigures tank_{};
+  StoredTank tank_{};
 };
 
 }  // namespace

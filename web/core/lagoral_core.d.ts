@@ -80,4 +80,8 @@ export interface Explanation {
   // For a count (cm of fish, catfish, plants, turtles), the figure rounded
   // down ("2" for "2,25"); else null.
   whole: string | null;
+  // Whether the steps show a dimension the core did not store as the number
+  // typed: a six-byte real keeps 35,2 as 35,2000000000116 (and 1E-40 as 0),
+  // 60 exactly. Only formulas that name a dimension show it.
+  dimensionNotAsRead: boolean;
 }

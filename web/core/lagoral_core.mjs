@@ -176,9 +176,16 @@ const kRecordEnd = '\x1e';
 
 function explanationsOf(output) {
   return Object.freeze(output.split(kRecordEnd).slice(0, -1).map((record) => {
-    const [name, resultText, whole, rule, formula, ...steps] = record.split(kFieldEnd).slice(0, -1);
+    const [name, resultText, whole, rule, formula, notAsRead, ...steps] =
+      record.split(kFieldEnd).slice(0, -1);
     return Object.freeze({
-      name, text: resultText, rule, formula, steps: Object.freeze(steps), whole: whole || null,
+      name,
+      text: resultText,
+      rule,
+      formula,
+      steps: Object.freeze(steps),
+      whole: whole || null,
+      dimensionNotAsRead: notAsRead === '1',
     });
   }));
 }

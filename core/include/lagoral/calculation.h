@@ -2,6 +2,7 @@
 // The calculation run of "Calcular": three dimension texts in, 28 result texts
 // out, in a fixed order, through the caller's writer.
 
+#include <array>
 #include <string_view>
 
 #include "lagoral/real6.h"
@@ -15,14 +16,23 @@ extern Real6 Comprimento;
 extern Real6 Largura;
 extern Real6 Altura;
 
+// The tank a run stored: the figures every result is computed from (the
+// three stored dimensions widened exactly, with the surface and the volume),
+// and for each dimension whether what is stored is the very number its text
+// was read as. A Real6 keeps 40 bits of significand: 60 is stored as read,
+// 35,2 only as the nearest Real6 (35,2000000000116), 1E-40 as 0.
+struct StoredTank {
+  TankFigures figures;
+  std::array<bool, 3> asRead;  // length, width, height
+};
+
 class ResultWriter {
 public:
-  // The tank the results that follow are computed from: its three stored
-  // dimensions widened exactly, with its surface and volume. Called once
-  // per run, when all three are stored and before the first result, so that
-  // whatever explains a result is handed the tank rather than reading the
-  // stored dimensions back.
-  virtual void TankStored(const TankFigures& tank) { static_cast<void>(tank); }
+  // The tank the results that follow are computed from. Called once per
+  // run, when all three dimensions are stored and before the first result,
+  // so that whatever explains a result is handed the tank rather than
+  // reading the stored dimensions back.
+  virtual void TankStored(const StoredTank& tank) { static_cast<void>(tank); }
 
   // name is one of the 28 result names of kResults; text is what FormatNumber
   // wrote. The text must be stored when this returns.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lagoral/calculation.h"
 #include "lagoral/extended.h"
 #include "lagoral/result_table.h"
 
@@ -26,6 +27,12 @@ struct WorkedRule {
 // worked, ÷ n a multiplication by ReciprocalOf(n). Raises the core's errors
 // (EZeroDivide for a width of 0 in "÷ largura").
 WorkedRule WorkRule(const ResultRow& row, const TankFigures& tank);
+
+// Whether row's steps show a dimension the run did not store as it read it
+// (StoredTank::asRead): 35,2 typed shows as 35,2000000000116, which the note
+// layout::kStoredDimensionsNote explains. Only a formula that names the
+// dimension shows it: "superfície ÷ 30" shows the surface alone.
+bool ShowsDimensionNotAsRead(const ResultRow& row, const StoredTank& tank);
 
 // The value of formula for tank, worked as WorkRule works it.
 Extended EvaluateFormula(std::string_view formula, const TankFigures& tank);

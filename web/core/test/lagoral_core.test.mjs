@@ -237,13 +237,20 @@ describe('the tank as text', () => {
     const byName = Object.fromEntries(core.explain('60', '30', '40').explanations.map((e) => [e.name, e]));
     assert.deepEqual({ ...byName.edtresul5, steps: [...byName.edtresul5.steps] }, {
       name: 'edtresul5', text: '360', rule: 'o filtro faz passar 5 volumes do aquário por hora',
-      formula: 'volume × 5', steps: ['72 × 5 = 360'], whole: null,
+      formula: 'volume × 5', steps: ['72 × 5 = 360'], whole: null, dimensionNotAsRead: false,
     });
     assert.deepEqual([...byName.edtresul26.steps],
       ['60 ÷ 30 = 2', '1800 ÷ 3 = 600', '2 × 600 = 1200', '√1200 = 34,6410161513775']);
     assert.equal(byName.edtresul24.whole, '2');
     assert.equal(byName.edtresul28.whole, '0');
     assert.equal(byName.edtresul3.whole, '72');
+    // The rows whose steps show a dimension stored not as typed: the width
+    // 35,2 is worked as 35,2000000000116 where a formula names it.
+    const notAsRead = (...tank) =>
+      core.explain(...tank).explanations.filter((e) => e.dimensionNotAsRead).map((e) => e.name);
+    assert.deepEqual(notAsRead('60', '30', '40'), []);
+    assert.deepEqual(notAsRead('60', '35,2', '40'), ['edtresul1', 'edtresul2', 'edtresul26', 'edtresul27']);
+    assert.deepEqual(notAsRead('60', '30', '35,2'), ['edtresul1']);
     // Explained up to the error, like the figures.
     const failed = core.explain('60', '0', '40');
     assert.equal(failed.error.errorClass, 'EZeroDivide');
