@@ -60,8 +60,14 @@ protected:
 
   void Reload() { DecimalMark = DecimalMarkFromLocaleFiles(files_); }
 
-  static bool WaitForMark(char mark) {
-    return QTest::qWaitFor([&] { return DecimalMark == mark; }, 5000);
+  // Waits until the watch's notice has been handled and has reloaded the
+  // separator.
+  static ::testing::AssertionResult WaitForMark(char mark) {
+    if (QTest::qWaitFor([&] { return DecimalMark == mark; }, kEventGuardMs))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "no notice reloaded the separator '" << mark << "' within " << kEventGuardMs / 1000
+           << " s: it is still '" << DecimalMark << "'";
   }
 
   void Calcular(const char* length) {
