@@ -18,29 +18,72 @@ fail() {
 # program, wait until its main window is mapped, check its class, stop it.
 if [ "${1:-}" = --window ]; then
   want_class=$2
-  QT_QPA_PLATFORM=xcb /usr/bin/lagoral &
-  pid=$!
-  window=
-  # Until the window is mapped, or the program has ended (bounded, in case it
-  # hangs before showing anything).
-  for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" && status=0 || status=$?; fail "lagoral ended (status $status) before showing its window"; }
-    for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
-      if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $pid" &&
-         xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-        window=$id
-        break 2
-      fi
-    done
-    sleep 0.1
+  # The limit on the wait: it only ends one for a window that never comes.
+  guard=600
+  # One stream of what happens, read as it comes: the X server's own events
+  # (xev: each window mapped on the root, each change of the root's
+  # properties), and the program's start and end.
+  stream=$(mktemp -d)
+  mkfifo "$stream/events"
+  exec 3<>"$stream/events"
+  xev -root -event substructure -event property >&3 2>/dev/null &
+  xev=$!
+  pid=
+  trap 'kill $pid "$xev" 2>/dev/null || true; rm -rf "$stream"' EXIT
+  deadline=$((SECONDS + guard))
+  line=
+  last="none"
+  # next_event: the next line of the stream into $line, or fails saying what
+  # did not come once the limit is reached.
+  next_event() {
+    local left=$((deadline - SECONDS))
+    if [ "$left" -le 0 ] || ! IFS= read -r -t "$left" line <&3; then
+      fail "$1 within $guard s (a limit only for a hang; last event: $last)"
+    fi
+    [ -z "$line" ] || last=$line
+  }
+  # xev listens once it reports a change of the root it made itself; until
+  # then the change is made again, as its first may come before xev does.
+  xprop -root -f LAGORAL_CHECK 8s -set LAGORAL_CHECK listening
+  until [[ $line == *"(LAGORAL_CHECK)"* ]]; do
+    if ! IFS= read -r -t 1 line <&3; then
+      kill -0 "$xev" 2>/dev/null || fail "xev ended before listening"
+      xprop -root -f LAGORAL_CHECK 8s -set LAGORAL_CHECK listening
+      [ "$SECONDS" -lt "$deadline" ] || fail "xev did not report a change of the root within $guard s"
+    fi
   done
-  [ -n "$window" ] || { kill "$pid"; fail "no window of lagoral was mapped within 60 s"; }
+  xprop -root -remove LAGORAL_CHECK
+  # The program says its process id before it starts (so that it comes
+  # before any window of it), then its status when it ends.
+  {
+    sh -c 'echo "started $$" >&3; QT_QPA_PLATFORM=xcb exec /usr/bin/lagoral' && status=0 || status=$?
+    echo "ended $status" >&3
+  } &
+  program=$!
+  window=
+  while [ -z "$window" ]; do
+    next_event "no window of lagoral was mapped"
+    case $line in
+      "started "*) pid=${line#started } ;;
+      "ended "*) fail "lagoral ended (status ${line#ended }) before showing its window" ;;
+      "MapNotify event"*)
+        # "    event 0x..., window 0x..., override NO": the window mapped.
+        next_event "xev did not finish reporting a window mapped"
+        id=$(sed -n 's/.* window \(0x[0-9a-f]*\), override NO$/\1/p' <<<"$line")
+        if [ -n "$id" ] && [ -n "$pid" ] &&
+          xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $pid"; then
+          window=$id
+        fi
+        ;;
+    esac
+  done
   caption=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p')
   geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
   echo "window $window: caption \"$caption\", class \"$class\", $geometry"
   kill "$pid"
-  wait "$pid" || true
+  wait "$program" || true
+  pid=
   [ -n "$caption" ] || fail "the window has no caption"
   [ "$class" = "$want_class" ] ||
     fail "the window's class is \"$class\", the desktop entry's StartupWMClass \"$want_class\": the dock would not match them"
