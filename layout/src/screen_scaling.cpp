@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 
 namespace lagoral::layout {
 
@@ -29,6 +30,11 @@ Place ScaledPlace(const ControlRow& row, FontMeasures font, int designZeroHeight
   Place place = ScaledEdges(row.place, font.zeroHeight, designZeroHeight);
   if (row.kind == ControlKind::Edit) place.height = font.lineHeight + 8;
   return place;
+}
+
+int WholeUnitPixels(double scale) {
+  const long n = std::lround(scale * 120);
+  return n > 0 ? static_cast<int>(n / std::gcd(n, 120L)) : 1;
 }
 
 }  // namespace lagoral::layout

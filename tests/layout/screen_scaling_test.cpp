@@ -67,5 +67,27 @@ TEST(ScreenScaling, EditBoxesTakeTheLineHeight) {
   EXPECT_EQ(ScaledPlace(label, {16, 19}, 13), (Place{10, 49, 75, 16}));
 }
 
+// The least pixel count that is a whole number of units at each scale: k
+// pixels are k / scale units.
+TEST(ScreenScaling, WholeUnitPixels) {
+  const struct {
+    double scale;
+    int pixels;  // = units × scale, with units the least that gives a whole number
+  } cases[] = {
+      {1, 1},     // 1 unit
+      {2, 2},     // 1 unit: a buffer of scale 2 is an even number of pixels
+      {3, 3},     // 1 unit
+      {1.25, 5},  // 4 units
+      {1.5, 3},   // 2 units
+      {1.75, 7},  // 4 units
+      {1.2, 6},   // 5 units (144/120 = 6/5)
+      {1.1, 11},  // 10 units (132/120 = 11/10)
+      {2.5, 5},   // 2 units
+      {0, 1},     // no scale
+      {-1, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeUnitPixels(c.scale), c.pixels) << c.scale;
+}
+
 }  // namespace
 }  // namespace lagoral::layout

@@ -7,10 +7,9 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
-#include <cmath>
-#include <numeric>
 #include <vector>
 
+#include "lagoral/layout/screen_scaling.h"
 #include "lagoral/ui/wayland_outputs.h"
 
 namespace lagoral::ui {
@@ -62,12 +61,7 @@ void DrawInDevicePixels(int argc, char** argv) {
   }
 }
 
-int WholeUnitPixels() {
-  // A scale of n/120 maps whole units to whole pixels every 120/gcd(n, 120)
-  // units, which span n/gcd(n, 120) pixels.
-  const int n = static_cast<int>(std::lround(Kept().compositor * 120));
-  return n > 0 ? n / std::gcd(n, 120) : 1;
-}
+int WholeUnitPixels() { return layout::WholeUnitPixels(Kept().compositor); }
 
 double DesktopScale(const QScreen* screen) {
   const KeptScale& kept = Kept();

@@ -37,4 +37,12 @@ struct FontMeasures {
 //   an edit box {80, 32, 57, 21} with zero 13, line 13 -> {80, 32, 57, 21}
 Place ScaledPlace(const ControlRow& row, FontMeasures font, int designZeroHeight);
 
+// The least number of pixels that a compositor's scale (in 120ths, as
+// Wayland gives fractional scales) turns into a whole number of its units: at
+// a scale of n/120, 120/gcd(n, 120) units span n/gcd(n, 120) pixels. A
+// surface a multiple of it wide and high is shown pixel for pixel, any other
+// size resampled. 1 for a scale that is not positive.
+//   WholeUnitPixels(1.25) -> 5 (4 units);  (1.5) -> 3 (2 units);  (2) -> 2 (1 unit)
+int WholeUnitPixels(double scale);
+
 }  // namespace lagoral::layout

@@ -25,11 +25,9 @@ void DrawInDevicePixels(int argc, char** argv);
 // Xft.dpi for one, is in the screen's logical resolution already.)
 double DesktopScale(const QScreen* screen);
 
-// The least number of device pixels that a Wayland output's scale, once Qt
-// undoes it, turns into a whole number of the compositor's units: 3 at 1.5,
-// 5 at 1.25, 7 at 1.75, the scale itself at a whole scale, 1 elsewhere. A
-// window whose size is a multiple of it is shown by the compositor pixel for
-// pixel; any other size is resampled, and blurred.
+// layout::WholeUnitPixels of the Wayland output's scale that Qt undoes (1
+// where there is none): a window whose size is a multiple of it is shown by
+// the compositor pixel for pixel; any other size is resampled, and blurred.
 int WholeUnitPixels();
 
 // Gives the application font (dialogs, the error box) the desktop's scale.
