@@ -18,9 +18,12 @@ export class ReadingLayout extends EventTarget {
     this.#sheet = sheet;
     this.#own = sheet.media;
     this.#native = matchMedia(this.#own);
+    // The switch moves with the layout (the list puts it at the top): it
+    // stays in sight, where the keyboard's focus is.
     button.addEventListener('click', () => {
       this.#chosen = !this.#chosen;
       this.#follow();
+      button.scrollIntoView({ block: 'nearest' });
     });
     // Where the page is read anyway there is nothing to choose, and the
     // list stays chosen for when there is room for the window again.

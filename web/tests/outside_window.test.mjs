@@ -65,6 +65,22 @@ for (const [width, height] of [[1279, 800], [1280, 800], [1366, 657], [1920, 969
   });
 }
 
+// In a browser window too short for the window and the bar, the bar is
+// below the window: the switch stays in sight as the layout moves it.
+test('693×560: the switch stays in sight, to the list and back', async () => {
+  const { context, page } = await open({ width: 693, height: 560, hash: '#60x30x40' });
+  const inSight = () => page.$eval('#btnmedidas', (e) => {
+    const r = e.getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= innerHeight;
+  });
+  for (const view of ['list', 'window']) {
+    await page.click('#btnmedidas');
+    assert.equal(await listShown(page), view === 'list');
+    assert.ok(await inSight(), view);
+  }
+  await context.close();
+});
+
 test('the keyboard reaches it first from the address bar, screen readers as a landmark; the window keeps its chain', async () => {
   const { context, page } = await open({ hash: '#60x30x40' });
   // The window opens with its hidden first stop focused, as ever.
