@@ -188,14 +188,30 @@ def ico_4bit(size, indices, opaque, palette):
 
 
 def png_rgba(width, height, pixels):
-    raw = b''.join(b'\0' + b''.join(bytes(p) for p in pixels[j * width:(j + 1) * width])
-                   for j in range(height))
+    return png(width, height, 6, [b''.join(bytes(p) for p in pixels[j * width:(j + 1) * width])
+                                  for j in range(height)])
+
+
+def png_rgb(width, height, pixels):
+    return png(width, height, 2, [b''.join(bytes(p[:3]) for p in pixels[j * width:(j + 1) * width])
+                                  for j in range(height)])
+
+
+def png_indexed(width, height, indices, palette):
+    table = b''.join(bytes(c) for c in palette)
+    return png(width, height, 3, [bytes(indices[j * width:(j + 1) * width]) for j in range(height)],
+               palette=table)
+
+
+def png(width, height, colour_type, rows, palette=None):
+    raw = b''.join(b'\0' + row for row in rows)
 
     def chunk(kind, data):
         return (struct.pack('>I', len(data)) + kind + data
                 + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
     return (b'\x89PNG\r\n\x1a\n'
-            + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
+            + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, colour_type, 0, 0, 0))
+            + (chunk(b'PLTE', palette) if palette else b'')
             + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
@@ -545,13 +561,20 @@ def main():
     ap.add_argument('--maskable-png', type=int, nargs='*', default=[], metavar='SIZE',
                     help='also write lagoral-icon-maskable-SIZE.png: the icon inside the safe '
                          'circle of a launcher\'s mask, on the window\'s face colour')
+    ap.add_argument('--pictures-png', action='store_true',
+                    help='also write the two pictures as plants.png and turtle.png, the same '
+                         'pixels (the web page\'s copies: smaller, and PNG is what browsers expect)')
     args = ap.parse_args()
 
     w, h, px = draw_plants()
     write(os.path.join(args.out, 'plants.bmp'), bmp_24(w, h, px))
+    if args.pictures_png:
+        write(os.path.join(args.out, 'plants.png'), png_rgb(w, h, px))
 
     w, h, idx, pal = draw_turtle()
     write(os.path.join(args.out, 'turtle.bmp'), bmp_8(w, h, idx, pal))
+    if args.pictures_png:
+        write(os.path.join(args.out, 'turtle.png'), png_indexed(w, h, idx, pal))
 
     size, _, px = draw_icon(32, 1)
     index = {tuple(c): k for k, c in enumerate(VGA)}

@@ -10,9 +10,9 @@
 # SITE_DIR          where the site goes (default: WEB_BUILD_DIR/site)
 #
 # Also turns the window's bitmap face into outlines (web/pixel_font.py,
-# fontTools), draws the app's icons (resources/draw_pictures.py), and writes
-# the service worker with the list of every file and a version that changes
-# whenever any of them does.
+# fontTools), draws the app's icons and the window's pictures as PNG
+# (resources/draw_pictures.py), and writes the service worker with the list
+# of every file and a version that changes whenever any of them does.
 set -euo pipefail
 [ $# -ge 2 ] && [ $# -le 3 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,14 +44,16 @@ cp "$source_dir/web/lagoral.css" "$source_dir/web/reading.css" "$source_dir/web/
   "$source_dir/web/stop.svg" "$site/"
 cp "$core_dir/lagoral_core.mjs" "$core_dir/lagoral_core_module.mjs" \
   "$core_dir/lagoral_core_module.wasm" "$site/"
-cp "$source_dir/resources/plants.bmp" "$source_dir/resources/turtle.bmp" \
-  "$source_dir/resources/lagoral-icon.svg" "$source_dir/resources/lagoral-icon-"{32,48,128,256}.png \
+cp "$source_dir/resources/lagoral-icon.svg" "$source_dir/resources/lagoral-icon-"{32,48,128,256}.png \
   "$source_dir/resources/screenshot-narrow.png" "$source_dir/resources/screenshot-wide.png" "$site/"
 mkdir "$site/icons.tmp"
+# The window's two pictures as PNG, the same pixels as its bitmaps (a test
+# holds the committed bitmaps to what this script draws).
 "$python" "$source_dir/resources/draw_pictures.py" --out "$site/icons.tmp" --icon-png 192 512 \
-  --maskable-png 512 >/dev/null
+  --maskable-png 512 --pictures-png >/dev/null
 mv "$site/icons.tmp/lagoral-icon-192.png" "$site/icons.tmp/lagoral-icon-512.png" \
-  "$site/icons.tmp/lagoral-icon-maskable-512.png" "$site/"
+  "$site/icons.tmp/lagoral-icon-maskable-512.png" "$site/icons.tmp/plants.png" \
+  "$site/icons.tmp/turtle.png" "$site/"
 rm -rf "$site/icons.tmp"
 "$python" "$source_dir/web/pixel_font.py" "$font" "$site/window-font.woff" "$site/advances.tmp"
 "$native/web/lagoral-generate-page" "$site" "$source_dir/resources" "$site/advances.tmp"

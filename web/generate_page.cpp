@@ -10,7 +10,9 @@
 //
 // PICTURES_DIR holds the pictures' bitmaps (<picture>.bmp), whose natural
 // sizes the page needs: a picture shows its bitmap uncut and unscaled from
-// its top-left corner, cut off at the control's edges; and the pictures of
+// its top-left corner, cut off at the control's edges (the page shows the
+// same pixels as <picture>.png, which web/build-site.sh writes beside it,
+// drawn by resources/draw_pictures.py as the bitmaps are); and the pictures of
 // the page for the install dialog (screenshot-narrow.png, screenshot-wide.png).
 // ADVANCES.txt, the window face's advance widths (web/pixel_font.py), lets
 // button captions start on the pixel where the desktop's do; without it they

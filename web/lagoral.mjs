@@ -36,18 +36,25 @@ function browserSeparator() {
 // One screen pixel in CSS pixels, for the window's place (lagoral.css): at a
 // ratio that is not whole (a zoom of 110 %, a screen of ratio 1.25) whole CSS
 // pixels fall between screen pixels. Followed as the ratio changes: a zoom
-// resizes the page, a move to another screen changes its resolution.
+// resizes the page, a move to another screen changes its resolution. Only
+// the window at its places needs it: where the page is read (a phone), a
+// change of it would have the browser restyle every element for nothing
+// while the page starts.
 const devicePixel = new CSSStyleSheet();
-document.adoptedStyleSheets = [...document.adoptedStyleSheets, devicePixel];
 let ratioFollowed = 0;
 function followDevicePixel() {
+  if (readingLayout.matches) {
+    ratioFollowed = 0;  // followed again once the window shows
+    return;
+  }
   const ratio = devicePixelRatio;
   if (ratio === ratioFollowed) return;
+  if (!document.adoptedStyleSheets.includes(devicePixel))
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, devicePixel];
   ratioFollowed = ratio;
   devicePixel.replaceSync(`:root { --device-pixel: ${1 / ratio}px; }`);
   matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', followDevicePixel, { once: true });
 }
-followDevicePixel();
 window.addEventListener('resize', followDevicePixel);
 
 // --- the error box -------------------------------------------------------
@@ -61,6 +68,8 @@ const errorHint = box('ErrorBoxHint');
 const readingLayout = new ReadingLayout({
   sheet: document.querySelector('link[href="reading.css"]'), button: box('btnmedidas'),
 });
+followDevicePixel();
+readingLayout.addEventListener('change', followDevicePixel);
 let decimalMarkShown = '.';
 let focusBeforeError = null;
 let noticeAfterError = '';
@@ -289,8 +298,13 @@ performance.mark('lagoral-commands');
 // page can calculate leaves the page as it opens, with no tank in the
 // address. Changed while the page is open, the same.
 function openTankOfAddress({ opening = false } = {}) {
-  if (!decimalMarkRead) readDecimalMark(core);
-  const tank = tankFromFragment(location.hash, core.decimalMark());
+  // Without a fragment there is no tank, and the mark is read once the page
+  // is idle: not while it starts.
+  let tank = null;
+  if (location.hash) {
+    if (!decimalMarkRead) readDecimalMark(core);
+    tank = tankFromFragment(location.hash, core.decimalMark());
+  }
   if (tank) {
     inputs.forEach((input, i) => { input.value = tank[i]; });
     btncalcClick(core, { fromAddress: true });

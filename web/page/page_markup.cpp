@@ -321,7 +321,7 @@ void PageMarkup::control(std::string& out, const ControlRow& row, std::string_vi
     case ControlKind::Image: {
       const layout::ScreenReaderText* text = spoken(row.name);
       out += "   <div id=\"" + id + "\" class=\"c i\"><img src=\"" + std::string(row.picture) +
-             ".bmp\" alt=\"" + (text ? Escaped(text->name) : std::string()) + "\"";
+             ".png\" alt=\"" + (text ? Escaped(text->name) : std::string()) + "\"";
       if (text && !text->description.empty())
         out += " aria-description=\"" + Escaped(text->description) + "\"";
       out += "></div>\n";
