@@ -24,15 +24,20 @@ async function openTank(viewport, hash) {
 }
 const phone = { width: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
-// A tap on a result row's words, which opens the row to its rule.
+// A tap on a result row's words, which opens the row to its rule; done once
+// the page has handled the row's toggle (an event of its own, after the
+// tap): the page's listener came first, so it has run when this one runs.
 async function openRow(page, name) {
   const at = await page.$eval(`details[data-result=${name}]`, (d) => {
+    window.rowsToggled ??= new Set();
+    d.addEventListener('toggle', () => window.rowsToggled.add(d.dataset.result), { once: true });
     const row = d.closest('.r');
     row.scrollIntoView({ block: 'center' });
     const r = row.getBoundingClientRect();
     return { x: r.left + 4, y: r.top + 12 };
   });
   await page.mouse.click(at.x, at.y);
+  await page.waitForFunction((n) => window.rowsToggled.has(n), {}, name);
 }
 
 test('printed: one A4 page, black on white, every figure whole, no commands', async () => {
