@@ -4,6 +4,8 @@
 // what the boxes show, whatever the last command did; the window comes
 // back as it was left.
 
+const printing = matchMedia('print');
+
 // Where the page is read: where reading.css's own media says (a phone, a
 // tablet, a narrow window, paper), or on a desktop that chose the list.
 // Tells "change" when either changes.
@@ -35,6 +37,9 @@ export class ReadingLayout extends EventTarget {
   }
 
   #follow() {
+    // Paper gets the plan whichever is chosen: the screen is left as it is,
+    // not shown as the window for a frame once the printing is done.
+    if (printing.matches) return;
     const list = this.#chosen && !this.#native.matches;
     document.documentElement.classList.toggle('lista', list);
     this.#sheet.media = list ? 'all' : this.#own;

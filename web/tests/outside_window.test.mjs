@@ -264,8 +264,15 @@ test('"Imprimir" outside the window: the plan on one A4 page, from the window an
     if (view === 'list') await page.click('#btnmedidas');
     await page.click('#btnimprimir');
     assert.equal(await page.evaluate(() => window.printed), view === 'window' ? 1 : 2, view);
-    // What the browser prints: the plan, without what stands outside the window.
+    // What the browser prints: the plan, without what stands outside the
+    // window; the choice of the screen kept meanwhile, once the page has
+    // heard of the printing.
+    const heard = await page.evaluateHandle(() => ({
+      printing: new Promise((resolve) => matchMedia('print').addEventListener('change', resolve, { once: true })),
+    }));
     await page.emulateMediaType('print');
+    await page.evaluate((told) => told.printing.then(() => true), heard);
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('lista')), view === 'list');
     const printed = await page.evaluate(() => ({
       left: [...document.querySelectorAll('#Barra, #Barra *, button')].filter((e) => e.checkVisibility()).map((e) => e.id),
       cut: [...document.querySelectorAll('#Form1 input')].filter((e) => e.scrollWidth > e.clientWidth || !e.checkVisibility()).map((e) => e.id),
