@@ -2,6 +2,8 @@
 // The real window program under a desktop setting: what its probe
 // (screen_probe.cpp) reports, one "key=value" line each.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -18,6 +20,8 @@ struct ProbeReport {
   std::map<QString, QRect> places, inClient;
   QImage shot;  // the client area, as the program drew it
   int exitCode = -1;
+  // The probe's waits that ran out: what each waited for, what it last saw.
+  QStringList waitsRanOut;
 
   QString value(const char* key) const {
     const auto it = values.find(key);
@@ -53,6 +57,10 @@ inline ProbeReport RunProbe(const QStringList& environment, const QStringList& w
   const QString out = QString::fromUtf8(probe.readAllStandardOutput());
   for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
     const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+    if (key == "wait-ran-out") {
+      report.waitsRanOut << value;
+      continue;
+    }
     if (key != "control") {
       report.values[key] = value;
       continue;
@@ -65,6 +73,19 @@ inline ProbeReport RunProbe(const QStringList& environment, const QStringList& w
   report.shot.load(shot);
   report.shot = report.shot.convertToFormat(QImage::Format_RGB32);
   return report;
+}
+
+// Whether the probe ended normally and each of its waits saw what it waited
+// for: a report taken after a wait ran out describes a window that was never
+// ready.
+inline ::testing::AssertionResult Finished(const ProbeReport& report) {
+  if (report.exitCode != 0 || !report.waitsRanOut.isEmpty())
+    return ::testing::AssertionFailure()
+           << "probe exit code " << report.exitCode << "; waits that ran out: "
+           << (report.waitsRanOut.isEmpty() ? QStringLiteral("none")
+                                            : report.waitsRanOut.join(QStringLiteral(" / ")))
+                  .toStdString();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace lagoral::ui::testing

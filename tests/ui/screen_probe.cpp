@@ -9,8 +9,11 @@
 // Then it closes the window.
 //
 // Output: one "key=value" line each; picture to $LAGORAL_PROBE_SHOT if set.
+// Every wait for what the desktop does has a limit far beyond a busy
+// machine's pace; one that runs out says so ("wait-ran-out=...").
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -60,11 +63,23 @@ QString Properties(WId window, const QStringList& names) {
   return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed().replace('\n', " | ");
 }
 
-// Waits (handling events) until done() holds; false if it never does. The
-// limit only ends a wait for what never comes: a busy machine takes long.
-template <class Done>
-bool WaitUntil(Done done) {
-  return QTest::qWaitFor(done, 120000);
+// How long a wait here may last: only a limit on a wait for what never
+// comes, far beyond what a busy machine takes for what does.
+constexpr int kHangGuardMs = 120000;
+
+// A wait that ran out: what it waited for and what it saw last, for the test
+// to fail on (one line each).
+void ReportRanOut(const char* what, const QString& seen) {
+  Report("wait-ran-out", QStringLiteral("%1; last saw: %2").arg(QLatin1String(what), seen));
+}
+
+// Waits (handling events) until done() holds. If it never does, reports
+// that with seen() and returns false: nothing may go on as if it had come.
+template <class Done, class Seen>
+bool WaitUntil(const char* what, Done done, Seen seen) {
+  if (QTest::qWaitFor(done, kHangGuardMs)) return true;
+  ReportRanOut(what, seen());
+  return false;
 }
 
 // Whether a window manager runs: it names its check window on the root.
@@ -81,26 +96,40 @@ bool WindowManagerRuns() {
 QString ManagedProperties(WId window, const QStringList& names) {
   QString properties = Properties(window, names);
   if (!WindowManagerRuns()) return properties;
-  WaitUntil([&] {
-    properties = Properties(window, names);
-    return properties.contains(QLatin1String("_NET_WM_ALLOWED_ACTIONS(ATOM) =")) ||
-           Properties(window, {"WM_STATE"}).contains(QLatin1String("window state:"));
-  });
+  QString state;
+  WaitUntil(
+      "the window manager takes the error box (_NET_WM_ALLOWED_ACTIONS or WM_STATE)",
+      [&] {
+        properties = Properties(window, names);
+        state = Properties(window, {"WM_STATE"});
+        return properties.contains(QLatin1String("_NET_WM_ALLOWED_ACTIONS(ATOM) =")) ||
+               state.contains(QLatin1String("window state:"));
+      },
+      [&] { return properties + " | " + state; });
   return properties;
 }
 
 void ReportErrorBox(TForm1& form) {
   QTimer::singleShot(0, [&form] {
     QMessageBox* box = nullptr;
-    WaitUntil([&] {
-      box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      return box != nullptr;
-    });
+    WaitUntil(
+        "the error box opens",
+        [&] {
+          box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          return box != nullptr;
+        },
+        [] {
+          const QWidget* modal = QApplication::activeModalWidget();
+          return modal ? QString::fromLatin1(modal->metaObject()->className())
+                       : QStringLiteral("no modal window");
+        });
     if (!box) {
       Report("error-box", QStringLiteral("none"));
       return;
     }
-    if (!QTest::qWaitForWindowExposed(box, 120000))
+    if (!WaitUntil(
+            "the error box is exposed", [box] { return box->windowHandle()->isExposed(); },
+            [box] { return QStringLiteral("not exposed, visible %1").arg(box->isVisible()); }))
       Report("error-box-exposed", QStringLiteral("no"));
     Report("error-box-owner", QString::number(form.winId(), 16));
     Report("error-box-x11",
@@ -154,21 +183,29 @@ void ReportScreenshot(TForm1& form, const QString& folder) {
   const QImage window = form.grab().toImage();
   window.save(QDir(folder).filePath(QStringLiteral("window.png")));
   const QRgb aqua = form.edt1->palette().color(QPalette::Base).rgb();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString taken = TakeScreenshot(QDir(folder));
-    const QImage screen(taken);
-    if (!screen.isNull() &&
-        (OnWayland() ? lagoral::ui::testing::FindImage(screen, window).has_value()
-                     : Shows(screen, aqua))) {
-      const QString kept = QDir(folder).filePath(QStringLiteral("screen.png"));
-      QFile::remove(kept);
-      QFile::rename(taken, kept);
-      Report("screenshot", kept);
-      return;
-    }
-    QTest::qWait(50);
+  QString taken, seen;
+  const bool shown = WaitUntil(
+      OnWayland() ? "the screen shows the window as drawn" : "the screen shows the window's aqua",
+      [&] {
+        taken = TakeScreenshot(QDir(folder));
+        const QImage screen(taken);
+        seen = screen.isNull() ? QStringLiteral("no screenshot")
+                               : QStringLiteral("a screen of %1 x %2 without it")
+                                     .arg(screen.width())
+                                     .arg(screen.height());
+        return !screen.isNull() &&
+               (OnWayland() ? lagoral::ui::testing::FindImage(screen, window).has_value()
+                            : Shows(screen, aqua));
+      },
+      [&] { return seen; });
+  if (!shown) {
+    Report("screenshot", QStringLiteral("none"));
+    return;
   }
-  Report("screenshot", QStringLiteral("none"));
+  const QString kept = QDir(folder).filePath(QStringLiteral("screen.png"));
+  QFile::remove(kept);
+  QFile::rename(taken, kept);
+  Report("screenshot", kept);
 }
 
 void ReportWindow(TForm1& form) {
@@ -198,9 +235,18 @@ void ReportWindow(TForm1& form) {
   }
 }
 
+// What the start-up watch saw of the main window.
+QString StartUpSeen(TForm1* form) {
+  if (!form) return QStringLiteral("no main window");
+  return QStringLiteral("device pixel ratio %1, exposed %2, active %3")
+      .arg(form->devicePixelRatioF())
+      .arg(form->windowHandle() && form->windowHandle()->isExposed())
+      .arg(form->isActiveWindow());
+}
+
 void WatchStartUp() {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer] {
+  QObject::connect(timer, &QTimer::timeout, [timer, guard = QDeadlineTimer(kHangGuardMs)] {
     TForm1* form = MainWindow();
     // A Wayland compositor activates a window only for a seat with a keyboard;
     // a headless one may have none.
@@ -212,17 +258,28 @@ void WatchStartUp() {
     const bool shown = form && settled &&
                        (OnWayland() ? form->windowHandle() && form->windowHandle()->isExposed()
                                     : form->isActiveWindow());
-    if (!shown) return;
+    if (!shown && !guard.hasExpired()) return;
     timer->stop();
     timer->deleteLater();
+    if (!shown) {
+      ReportRanOut(OnWayland() ? "the main window is exposed" : "the main window is active",
+                   StartUpSeen(form));
+      QCoreApplication::exit(1);
+      return;
+    }
     // Under a window manager the frame's thickness arrives with its first
     // events, and the program then puts its frame where the layout says:
-    // reported once it is there (or the wait gave up, for the test to see).
+    // reported once it is there.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && WindowManagerRuns()) {
       const auto& outer = lagoral::layout::kForm1.outer;
-      WaitUntil([form, frame = QRect(outer.left, outer.top, outer.width, outer.height)] {
-        return form->frameGeometry() == frame;
-      });
+      const QRect frame(outer.left, outer.top, outer.width, outer.height);
+      WaitUntil(
+          "the frame at the layout's place and size",
+          [&] { return form->frameGeometry() == frame; },
+          [&] {
+            return QStringLiteral("frame %1, client %2")
+                .arg(Rect(form->frameGeometry()), Rect(form->geometry()));
+          });
     }
     ReportWindow(*form);
     form->close();

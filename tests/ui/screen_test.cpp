@@ -257,7 +257,7 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
       ASSERT_NO_FATAL_FAILURE(SetXftDpi(c.xftDpi));
     }
     const ProbeReport report = RunProbe(c.environment);
-    ASSERT_EQ(report.exitCode, 0) << where;
+    ASSERT_TRUE(Finished(report)) << where;
     const auto value = [&](const char* key) { return report.value(key); };
     EXPECT_EQ(value("device-pixel-ratio"), "1") << where;
     EXPECT_EQ(value("frame"), "61 -12 693 560") << where;
@@ -284,7 +284,7 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
 TEST(RealWindow, DesktopSeesTheTitleAndTheErrorBoxIsADialog) {
   if (!UnderX11()) GTEST_SKIP() << "window properties need X11";
   const ProbeReport report = RunProbe({});
-  ASSERT_EQ(report.exitCode, 0);
+  ASSERT_TRUE(Finished(report));
   const auto value = [&](const char* key) { return report.value(key); };
   const QString x11 = value("x11");
   EXPECT_TRUE(x11.contains("WM_ICON_NAME(STRING) = \"Lagoral\"")) << x11.toStdString();

@@ -81,7 +81,7 @@ TEST(WaylandWindow, DrawnInTheOutputsOwnPixels) {
   // No platform named: Qt's own choice on a desktop that offers both.
   const ProbeReport wl =
       RunProbe({"QT_QPA_PLATFORM=", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
-  ASSERT_EQ(wl.exitCode, 0);
+  ASSERT_TRUE(Finished(wl));
   EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
   EXPECT_EQ(wl.value("device-pixel-ratio").toStdString(), "1");
   EXPECT_EQ(wl.value("resolution").toInt(), 96 * scale);
@@ -111,7 +111,7 @@ TEST(WaylandWindow, DrawnInTheOutputsOwnPixels) {
   }
 
   const ProbeReport x11 = UnderXvfb(scale);
-  ASSERT_EQ(x11.exitCode, 0);
+  ASSERT_TRUE(Finished(x11));
   EXPECT_EQ(x11.value("platform").toStdString(), "xcb");
   EXPECT_EQ(wl.value("font-family").toStdString(), x11.value("font-family").toStdString());
   EXPECT_EQ(wl.value("font-pixel-size").toInt(), x11.value("font-pixel-size").toInt());
@@ -157,7 +157,7 @@ TEST(WaylandWindow, QtsOwnScaleNeverDrawsTheBitmapFace) {
   QTemporaryDir shots;
   const ProbeReport wl = RunProbe(
       {"QT_QPA_PLATFORM=xcb;wayland", "DISPLAY=", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
-  ASSERT_EQ(wl.exitCode, 0);
+  ASSERT_TRUE(Finished(wl));
   EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
   EXPECT_EQ(wl.value("device-pixel-ratio").toInt(), scale);
   if (scale != 1) {
@@ -174,11 +174,11 @@ TEST(WaylandWindow, ThroughXwaylandScaledByTheCompositor) {
   QTemporaryDir shots;
   const ProbeReport xw =
       RunProbe({"QT_QPA_PLATFORM=xcb", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
-  ASSERT_EQ(xw.exitCode, 0);
+  ASSERT_TRUE(Finished(xw));
   EXPECT_EQ(xw.value("platform").toStdString(), "xcb");
   EXPECT_EQ(xw.value("device-pixel-ratio").toStdString(), "1");
   const ProbeReport x11 = UnderXvfb(1);
-  ASSERT_EQ(x11.exitCode, 0);
+  ASSERT_TRUE(Finished(x11));
   EXPECT_TRUE(xw.places == x11.places) << "not laid out as under X11 at 96 ppi";
 
   const QImage screen(xw.value("screenshot"));
@@ -213,7 +213,7 @@ TEST(FractionalWindow, DrawnInTheOutputsOwnPixels) {
   const ProbeReport wl =
       RunProbe({"QT_QPA_PLATFORM=wayland", "LAGORAL_PROBE_DEVICE_PIXELS=1",
                 "LAGORAL_PROBE_SCREENSHOOTER=grim", "LAGORAL_PROBE_SCREENSHOTS=" + shots.path()});
-  ASSERT_EQ(wl.exitCode, 0);
+  ASSERT_TRUE(Finished(wl));
   EXPECT_EQ(wl.value("platform").toStdString(), "wayland");
   EXPECT_EQ(wl.value("device-pixel-ratio").toStdString(), "1");
   const int resolution = static_cast<int>(std::lround(96 * scale));
@@ -235,7 +235,7 @@ TEST(FractionalWindow, DrawnInTheOutputsOwnPixels) {
   const ProbeReport x11 =
       RunProbe({"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=" + QString::number(scale)},
                {LAGORAL_XVFB_RUN, "-a", "-s", "-screen 0 2048x1536x24"});
-  ASSERT_EQ(x11.exitCode, 0);
+  ASSERT_TRUE(Finished(x11));
   EXPECT_EQ(x11.value("resolution").toInt(), resolution);
   EXPECT_EQ(wl.value("font-family").toStdString(), x11.value("font-family").toStdString());
   EXPECT_EQ(wl.value("font-pixel-size").toInt(), x11.value("font-pixel-size").toInt());
