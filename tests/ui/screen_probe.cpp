@@ -269,8 +269,12 @@ void WatchStartUp() {
     }
     // Under a window manager the frame's thickness arrives with its first
     // events, and the program then puts its frame where the layout says:
-    // reported once it is there.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && WindowManagerRuns()) {
+    // reported once it is there, for a test that checks the place
+    // ($LAGORAL_PROBE_FRAME). Only for such a test: a manager whose frame
+    // counts more than it draws never gives that place (weston 14's
+    // Xwayland adds a 32-pixel shadow to each side of its frame's extents).
+    if (qEnvironmentVariableIsSet("LAGORAL_PROBE_FRAME") &&
+        QGuiApplication::platformName() == QLatin1String("xcb") && WindowManagerRuns()) {
       const auto& outer = lagoral::layout::kForm1.outer;
       const QRect frame(outer.left, outer.top, outer.width, outer.height);
       WaitUntil(

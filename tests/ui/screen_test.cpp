@@ -256,7 +256,7 @@ TEST(RealWindow, DeviceExactOnScaledDesktops) {
     if (UnderX11()) {
       ASSERT_NO_FATAL_FAILURE(SetXftDpi(c.xftDpi));
     }
-    const ProbeReport report = RunProbe(c.environment);
+    const ProbeReport report = RunProbe(c.environment + QStringList{"LAGORAL_PROBE_FRAME=1"});
     ASSERT_TRUE(Finished(report)) << where;
     const auto value = [&](const char* key) { return report.value(key); };
     EXPECT_EQ(value("device-pixel-ratio"), "1") << where;
