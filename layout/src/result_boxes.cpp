@@ -1,5 +1,6 @@
 #include "lagoral/layout/result_boxes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -36,7 +37,17 @@ std::array<const ControlRow*, 3> BoxesCalcularReads() {
 std::vector<const ControlRow*> BoxesLimparEmpties() {
   const std::array<const ControlRow*, 3> dimensions = BoxesCalcularReads();
   std::vector<const ControlRow*> boxes(dimensions.begin(), dimensions.end());
-  for (const ControlRow* box : ResultBoxes()) boxes.push_back(box);
+  // By the boxes' numbers (edtresul1, edtresul2, ...), not the order the run
+  // writes them in: the number ends the name.
+  std::vector<const ControlRow*> results = ResultBoxes();
+  const auto number = [](const ControlRow* box) {
+    const std::string_view name = box->name;
+    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+    return std::stoi(std::string(name.substr(digits)));
+  };
+  std::stable_sort(results.begin(), results.end(),
+                   [&](const ControlRow* a, const ControlRow* b) { return number(a) < number(b); });
+  boxes.insert(boxes.end(), results.begin(), results.end());
   return boxes;
 }
 

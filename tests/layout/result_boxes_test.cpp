@@ -55,7 +55,16 @@ TEST(ResultBoxes, LimparEmptiesTheDimensionsThenEveryResult) {
   ASSERT_GE(emptied.size(), 3u);
   EXPECT_EQ(std::vector(emptied.begin(), emptied.begin() + 3),
             (std::vector<std::string_view>{"edt1", "edt2", "edt3"}));
-  EXPECT_EQ(std::vector(emptied.begin() + 3, emptied.end()), Names(ResultBoxes()));
+  // The result boxes by their numbers, whatever order the run writes them in.
+  std::vector<std::string_view> byNumber;
+  for (const char* box :
+       {"edtresul1",  "edtresul2",  "edtresul3",  "edtresul4",  "edtresul5",  "edtresul6",
+        "edtresul7",  "edtresul8",  "edtresul9",  "edtresul10", "edtresul11", "edtresul12",
+        "edtresul13", "edtresul14", "edtresul15", "edtresul16", "edtresul17", "edtresul19",
+        "edtresul20", "edtresul21", "edtresul22", "edtresul23", "edtresul24", "edtresul25",
+        "edtresul26", "edtresul27", "edtresul28", "edtresul29"})
+    byNumber.push_back(box);
+  EXPECT_EQ(std::vector(emptied.begin() + 3, emptied.end()), byNumber);
   std::set<std::string_view> editBoxes;
   for (const ControlRow& row : kForm1Controls)
     if (row.kind == ControlKind::Edit) editBoxes.insert(row.name);

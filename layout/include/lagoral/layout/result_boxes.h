@@ -26,7 +26,9 @@ const ControlRow& ResultBox(std::string_view resultName);
 // order (edt1, edt2, edt3).
 std::array<const ControlRow*, 3> BoxesCalcularReads();
 
-// What "Limpar" empties: the boxes "Calcular" reads, then the result boxes.
+// What "Limpar" empties, in its order: the boxes "Calcular" reads, then the
+// result boxes by their numbers (edtresul1 to edtresul17, edtresul19 to
+// edtresul29).
 std::vector<const ControlRow*> BoxesLimparEmpties();
 
 // Where "Limpar" puts the focus once the boxes are empty: the length box.
