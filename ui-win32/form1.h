@@ -7,8 +7,9 @@
 //
 // Its jobs stand in files of their own: building it (form1.cpp), its
 // controls and their painting (control_windows.cpp), scrolling
-// (form1_scrolling.cpp), the keyboard (form1_keyboard.cpp) and the two
-// commands with what screen readers are told of them (form1_commands.cpp).
+// (form1_scrolling.cpp), the keyboard (form1_keyboard.cpp) and the controls
+// as the two commands use them (form1_commands.cpp; their steps are
+// layout/commands.h).
 
 #include <windows.h>
 
@@ -52,7 +53,8 @@ public:
   // way Tab and Shift+Tab do; an edit box reached so selects its whole text.
   void MoveFocus(bool backwards);
 
-  // "Calcular" and "Limpar".
+  // "Calcular" and "Limpar"; an error goes to the error display once the
+  // command has ended.
   void btncalcClick();
   void btnlimparClick();
 

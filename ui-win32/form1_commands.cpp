@@ -1,16 +1,14 @@
-// The form's two commands, "Calcular" and "Limpar", on the boxes the layout
-// gives them (layout/result_boxes.h); the one place their errors are caught
-// and shown; and what screen readers are told once each has done its work.
+// The form's controls as the two commands use them (layout/commands.h, where
+// their steps are written once for every front end): boxes read and written
+// as system edit boxes, the focus, the notices for screen readers and the
+// error display.
 
-#include <stdexcept>
 #include <string>
 
 #include "error_display.h"
 #include "form1.h"
 #include "lagoral/calculation.h"
-#include "lagoral/errors.h"
-#include "lagoral/layout/result_boxes.h"
-#include "lagoral/layout/screen_reader_notices.h"
+#include "lagoral/layout/commands.h"
 #include "text.h"
 #include "window_text.h"
 
@@ -20,73 +18,61 @@ using layout::ControlRow;
 
 namespace {
 
-// Writes each result into the edit box of its name; a name with no box ends
-// the run as any error does (layout::ResultBox).
-class ResultBoxWriter final : public ResultWriter {
+class Form1Commands final : public layout::CommandWindow {
 public:
-  explicit ResultBoxWriter(const TForm1& form) : form_(form) {}
-  void WriteResult(std::string_view name, std::string_view text) override {
-    const HWND box = form_.Control(layout::ResultBox(name).name);
-    const std::wstring wide = Wide(text);
-    if (WindowText(box) != wide)
-      ::SetWindowTextW(box, wide.c_str());  // an equal text is left untouched
+  Form1Commands(const TForm1& form, HWND applicationWindow, ScreenReaderNotice& notice)
+      : form_(form), applicationWindow_(applicationWindow), notice_(notice) {}
+
+  std::string Text(const ControlRow& box) const override {
+    return Utf8(WindowText(form_.Control(box.name)));
+  }
+  void SetText(const ControlRow& box, std::string_view text) override {
+    ::SetWindowTextW(form_.Control(box.name), Wide(text).c_str());
+  }
+  // A system edit box that loses the focus shows its text from the start.
+  void LeftAsItWas(const ControlRow&) override {}
+  bool Usable(const ControlRow& control) const override {
+    return ShownAndEnabled(form_.Control(control.name));
+  }
+  bool WindowUsable() const override { return ShownAndEnabled(form_.Window()); }
+  bool Active() const override { return ::GetActiveWindow() == form_.Window(); }
+  void Activate() override { ::SetActiveWindow(form_.Window()); }
+  void Focus(const ControlRow& box) override { ::SetFocus(form_.Control(box.name)); }
+  void Tell(std::string_view notice, layout::NoticeOutcome outcome) override {
+    notice_.Tell(notice, outcome == layout::NoticeOutcome::Stopped
+                             ? ScreenReaderNotice::Outcome::Stopped
+                             : ScreenReaderNotice::Outcome::Done);
+  }
+  void ShowError(std::string_view message) override {
+    win32::ShowError(applicationWindow_, form_.Window(), message);
   }
 
 private:
+  static bool ShownAndEnabled(HWND window) {
+    return ::IsWindowVisible(window) && ::IsWindowEnabled(window);
+  }
+
   const TForm1& form_;
+  HWND applicationWindow_;
+  ScreenReaderNotice& notice_;
 };
+
+// The core's calculation run, as the commands take it.
+void RunOnCore(std::string_view length, std::string_view width, std::string_view height,
+               const layout::ResultSink& write) {
+  RunCalculation(length, width, height, write);
+}
 
 }  // namespace
 
-void TForm1::btncalcClick() {
-  notice_->Tell("");
-  ResultBoxWriter writer(*this);
-  const auto [length, width, height] = layout::BoxesCalcularReads();
-  const auto text = [this](const ControlRow* box) { return Utf8(WindowText(Control(box->name))); };
-  RunCalculation(text(length), text(width), text(height), writer);
-  // Each box tells screen readers of its own change, but they speak only the
-  // focused one's: this says that the run is complete.
-  const layout::FigureNotice notice = layout::CalculatedNotice();
-  notice_->Tell(notice.With(Utf8(WindowText(Control(notice.box)))));
-}
+void TForm1::btncalcClick() { RunCommand(layout::Command::Calcular); }
 
-void TForm1::btnlimparClick() {
-  notice_->Tell("");
-  for (const ControlRow* box : layout::BoxesLimparEmpties())
-    ::SetWindowTextW(Control(box->name), L"");
-  // The focus can go only to a shown, enabled box in a shown, enabled window.
-  const ControlRow& focused = layout::BoxLimparFocuses();
-  const auto usable = [](HWND w) { return ::IsWindowVisible(w) && ::IsWindowEnabled(w); };
-  const bool active = ::GetActiveWindow() == window_;
-  for (const ControlRow* row : layout::FocusNeeds(focused)) {
-    if (!usable(Control(row->name)))
-      throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
-  }
-  if (!active && !usable(window_))
-    throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
-  if (!active) ::SetActiveWindow(window_);
-  ::SetFocus(Control(focused.name));
-  notice_->Tell(layout::kClearedNotice);
-}
+void TForm1::btnlimparClick() { RunCommand(layout::Command::Limpar); }
 
-// Every error of a command ends it here and is shown; after the error box of
-// a failed "Calcular", screen readers are told that the run stopped, since
-// the boxes it did not reach may still show an earlier run's figures.
+// Every error of a command ends it and is shown here, once it has ended.
 void TForm1::RunCommand(layout::Command command) {
-  try {
-    switch (command) {
-      case layout::Command::Calcular: btncalcClick(); break;
-      case layout::Command::Limpar: btnlimparClick(); break;
-      case layout::Command::None: break;
-    }
-    return;
-  } catch (const Exception& error) {
-    ShowError(applicationWindow_, window_, error.Message());
-  } catch (const std::exception& error) {
-    ShowError(applicationWindow_, window_, error.what());
-  }
-  if (command == layout::Command::Calcular)
-    notice_->Tell(layout::kStoppedNotice, ScreenReaderNotice::Outcome::Stopped);
+  Form1Commands window(*this, applicationWindow_, *notice_);
+  layout::RunCommand(command, window, RunOnCore);
 }
 
 }  // namespace lagoral::win32

@@ -50,4 +50,17 @@ void RunCalculation(std::string_view length, std::string_view width, std::string
   }
 }
 
+void RunCalculation(
+    std::string_view length, std::string_view width, std::string_view height,
+    const std::function<void(std::string_view name, std::string_view text)>& write) {
+  struct FunctionWriter final : ResultWriter {
+    explicit FunctionWriter(const std::function<void(std::string_view, std::string_view)>& to)
+        : write(to) {}
+    void WriteResult(std::string_view name, std::string_view text) override { write(name, text); }
+    const std::function<void(std::string_view, std::string_view)>& write;
+  };
+  FunctionWriter writer(write);
+  RunCalculation(length, width, height, writer);
+}
+
 }  // namespace lagoral

@@ -9,13 +9,15 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "example_tanks.h"
 #include "form1_fixture.h"
 #include "lagoral/calculation.h"
 #include "lagoral/decimal_mark.h"
+#include "lagoral/layout/commands.h"
 #include "lagoral/result_table.h"
-#include "lagoral/ui/error_display.h"
+#include "lagoral/ui/form1_commands.h"
 #include "scoped_value.h"
 #include "tab_order.h"
 
@@ -167,10 +169,13 @@ TEST_F(CommandsTest, ErrorsNotOfTheSystemShowTheSameBox) {
     SCOPED_TRACE(c.message.toStdString());
     bool finished = false;
     const ErrorBox box = Answering([&] {
-      RunCommand([&] {
-        c.fault();
-        finished = true;
-      });
+      Form1Commands window(form());
+      layout::RunCommand(
+          layout::Command::Calcular, window,
+          [&](std::string_view, std::string_view, std::string_view, const layout::ResultSink&) {
+            c.fault();
+            finished = true;
+          });
     });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, c.message);

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <exception>
 
-#include "lagoral/errors.h"
 #include "lagoral/layout/error_box.h"
 
 namespace lagoral::ui {
@@ -31,22 +29,6 @@ void ShowError(const QString& message) {
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
-}
-
-bool RunCommand(const std::function<void()>& command) {
-  QString message;
-  try {
-    command();
-    return true;
-  } catch (const lagoral::Exception& error) {
-    message = QString::fromStdString(error.Message());
-  } catch (const std::exception& error) {
-    // Not one of the system's own errors (out of memory, say): still shown,
-    // never the end of the program.
-    message = QString::fromLocal8Bit(error.what());
-  }
-  ShowError(message);
-  return false;
 }
 
 }  // namespace lagoral::ui

@@ -11,21 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "lagoral/calculation.h"
-#include "lagoral/errors.h"
+#include "lagoral/layout/commands.h"
 #include "lagoral/layout/form1_controls.h"
 #include "lagoral/layout/form1_properties.h"
-#include "lagoral/layout/result_boxes.h"
-#include "lagoral/layout/screen_reader_notices.h"
 #include "lagoral/layout/screen_scaling.h"
 #include "lagoral/layout/tab_chain.h"
 #include "lagoral/ui/bitmap_files.h"
 #include "lagoral/ui/colours.h"
 #include "lagoral/ui/device_pixels.h"
-#include "lagoral/ui/error_display.h"
+#include "lagoral/ui/form1_commands.h"
 #include "lagoral/ui/outer_frame.h"
 #include "lagoral/ui/screen_reader_names.h"
-#include "lagoral/ui/screen_reader_notice.h"
 #include "lagoral/ui/window_font.h"
 
 namespace lagoral::ui {
@@ -34,34 +30,6 @@ using layout::ControlKind;
 using layout::ControlRow;
 using layout::kForm1;
 using layout::kForm1Controls;
-
-// The window's receiver of result texts: each goes into the result box of its
-// name at once, so boxes written before an error show their new texts.
-class TForm1::ResultBoxWriter final : public lagoral::ResultWriter {
-public:
-  explicit ResultBoxWriter(const TForm1& form) : form_(form) {}
-
-  // A box that already shows exactly this text is not written again. A name
-  // with no box ends the run as any error does (layout::ResultBox).
-  void WriteResult(std::string_view name, std::string_view text) override {
-    TEdit* box = form_.editBox(layout::ResultBox(name).name);
-    // Result texts are ASCII: digits, sign, "E", the separator, INF or NAN.
-    const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    if (box->text() == value) {
-      // The same text is not written again, but a box left showing the end of
-      // a long figure (Tab puts the cursor there) goes back to its start.
-      box->showFromStart();
-      return;
-    }
-    box->setText(value);
-    // Show the beginning of the figure, as an edit box whose text is set does;
-    // Qt would put the cursor at the end and show the last digits of a long one.
-    box->setCursorPosition(0);
-  }
-
-private:
-  const TForm1& form_;
-};
 
 namespace {
 
@@ -256,7 +224,8 @@ void TForm1::bindFields() {
   for (const Field& field : kFields) field.bind(*this, controls_.at(field.name));
 }
 
-// Commands run through the error display, so no error crosses Qt's frames.
+// Each command runs through the error display (layout::RunCommand), so no
+// error crosses Qt's frames.
 void TForm1::bindCommands() {
   for (const ControlRow& row : kForm1Controls) {
     void (TForm1::*handler)() = nullptr;
@@ -265,11 +234,7 @@ void TForm1::bindCommands() {
       case layout::Command::Calcular: handler = &TForm1::btncalcClick; break;
       case layout::Command::Limpar: handler = &TForm1::btnlimparClick; break;
     }
-    connect(static_cast<TButton*>(controls_.at(row.name)), &QPushButton::clicked, this,
-            [this, handler] {
-              if (!RunCommand([&] { (this->*handler)(); }) && handler == &TForm1::btncalcClick)
-                calculationStopped();
-            });
+    connect(static_cast<TButton*>(controls_.at(row.name)), &QPushButton::clicked, this, handler);
   }
 }
 
@@ -295,42 +260,13 @@ TEdit* TForm1::editBox(std::string_view name) const {
 }
 
 void TForm1::btncalcClick() {
-  NotifyScreenReaders(this, QString());
-  ResultBoxWriter boxes(*this);
-  const auto [length, width, height] = layout::BoxesCalcularReads();
-  const auto text = [this](const ControlRow* box) {
-    return editBox(box->name)->text().toStdString();
-  };
-  RunCalculation(text(length), text(width), text(height), boxes);
-  // Each box tells screen readers of its own change, but they speak only the
-  // focused one's: this says that the run is complete.
-  const layout::FigureNotice notice = layout::CalculatedNotice();
-  NotifyScreenReaders(this, Utf8(notice.With(editBox(notice.box)->text().toStdString())));
+  Form1Commands window(*this);
+  layout::RunCommand(layout::Command::Calcular, window, RunOnCore);
 }
 
-void TForm1::calculationStopped() { NotifyScreenReaders(this, Utf8(layout::kStoppedNotice)); }
-
 void TForm1::btnlimparClick() {
-  NotifyScreenReaders(this, QString());
-  // An empty text is set rather than the text cleared: Qt clears by selecting
-  // the whole text and deleting it, and a screen reader told of that selection
-  // says "unselected" for each box.
-  for (const ControlRow* box : layout::BoxesLimparEmpties()) editBox(box->name)->setText(QString());
-
-  // The focus can go only to a shown, enabled box in a shown, enabled window.
-  const ControlRow& focused = layout::BoxLimparFocuses();
-  const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
-  for (const ControlRow* row : layout::FocusNeeds(focused)) {
-    if (!usable(AsWidget(controls_.at(row->name))))
-      throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
-  }
-  if (!isActiveWindow() && !usable(this))
-    throw EInvalidOperation(std::string(layout::kCannotFocusMessage));
-  if (!isActiveWindow()) activateWindow();
-  editBox(focused.name)->setFocus(Qt::OtherFocusReason);
-  // Emptying the length box moves its caret before it takes the focus, so a
-  // screen reader follows the caret there and says nothing of the focus.
-  NotifyScreenReaders(this, Utf8(layout::kClearedNotice));
+  Form1Commands window(*this);
+  layout::RunCommand(layout::Command::Limpar, window, RunOnCore);
 }
 
 }  // namespace lagoral::ui

@@ -3,6 +3,7 @@
 // out, in a fixed order, through the caller's writer.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "lagoral/real6.h"
@@ -48,5 +49,11 @@ protected:
 // dimensions stored so far stay stored.
 void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
                     ResultWriter& writer);
+
+// The same run, each result's name and text handed to write as it is
+// written: for a caller that takes the run as a function (the windows'
+// commands, lagoral/layout/commands.h, which know nothing of the core).
+void RunCalculation(std::string_view length, std::string_view width, std::string_view height,
+                    const std::function<void(std::string_view name, std::string_view text)>& write);
 
 }  // namespace lagoral

@@ -1,6 +1,8 @@
 #pragma once
-// The errors of the system. Each carries the message shown to the keeper
-// (the error display appends the final period).
+// The errors of the calculation. Each carries the message shown to the
+// keeper (the error display appends the final period). The window's one
+// error of its own, a control that cannot take the focus, is its commands'
+// (lagoral/layout/commands.h).
 
 #include <exception>
 #include <string>
@@ -49,12 +51,6 @@ public:
 class EUnderflow : public EMathError {
 public:
   EUnderflow() : EMathError("Floating point underflow") {}
-};
-
-// A control that cannot take the keyboard focus.
-class EInvalidOperation : public Exception {
-public:
-  using Exception::Exception;
 };
 
 }  // namespace lagoral

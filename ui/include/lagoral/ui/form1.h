@@ -49,18 +49,12 @@ public:
 #undef LAGORAL_FORM1_FIELD
 
 public slots:
-  // "Calcular".
+  // "Calcular" and "Limpar", on this window's controls (form1_commands.h);
+  // an error goes to the error display once the command has ended.
   void btncalcClick();
-  // "Limpar".
   void btnlimparClick();
 
 private:
-  class ResultBoxWriter;
-
-  // Tells screen readers, after the error box of a failed "Calcular", that
-  // the run stopped (layout::kStoppedNotice).
-  void calculationStopped();
-
   // The steps of building the window, in the order the constructor takes them.
   void setUpFrame();
   void createControls(ScreenResolution screen);
