@@ -142,8 +142,10 @@ void TForm1::Show() {
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
   ::SetForegroundWindow(window_);
-  // The first tab stop takes the focus: the hidden Button1.
-  if (!tabChain_.empty()) ::SetFocus(tabChain_.front());
+  // The first stop that can take the focus takes it: the hidden Button1.
+  const std::size_t first = layout::FirstTabStop(
+      tabChain_.size(), [this](std::size_t stop) { return CanTakeFocus(stop); });
+  if (first < tabChain_.size()) ::SetFocus(tabChain_[first]);
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

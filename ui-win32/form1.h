@@ -68,6 +68,10 @@ private:
   void stackControls();
   void chainTabOrder();
 
+  // Whether stop `stop` of the tab chain can take the focus now: shown and
+  // enabled.
+  bool CanTakeFocus(std::size_t stop) const;
+
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT HandleMessage(UINT, WPARAM, LPARAM);
   void RunCommand(layout::Command command);

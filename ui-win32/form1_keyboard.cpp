@@ -33,13 +33,15 @@ bool TForm1::HandleKey(const MSG& message) {
   return false;
 }
 
+bool TForm1::CanTakeFocus(std::size_t stop) const {
+  return ::IsWindowVisible(tabChain_[stop]) && ::IsWindowEnabled(tabChain_[stop]);
+}
+
 void TForm1::MoveFocus(bool backwards) {
   const auto at = std::find(tabChain_.begin(), tabChain_.end(), ::GetFocus());
-  const std::size_t next = layout::NextTabStop(
-      tabChain_.size(), static_cast<std::size_t>(at - tabChain_.begin()), backwards,
-      [this](std::size_t i) {
-        return ::IsWindowVisible(tabChain_[i]) && ::IsWindowEnabled(tabChain_[i]);
-      });
+  const std::size_t next =
+      layout::NextTabStop(tabChain_.size(), static_cast<std::size_t>(at - tabChain_.begin()),
+                          backwards, [this](std::size_t stop) { return CanTakeFocus(stop); });
   if (next == tabChain_.size()) return;
   const HWND stop = tabChain_[next];
   ::SetFocus(stop);

@@ -7,6 +7,7 @@
 #include "lagoral/layout/glass_table.h"
 #include "lagoral/layout/result_words.h"
 #include "lagoral/layout/spoken_words.h"
+#include "lagoral/layout/tab_chain.h"
 
 namespace lagoral::layout {
 namespace {
@@ -26,12 +27,6 @@ struct FixedText {
 // boxes named with the rest of each result's words, result_words.h).
 // Names are distinct within their kind.
 constexpr FixedText kFixedTexts[] = {
-    // The first stop is a button hidden under a panel that does nothing: it
-    // tells where typing starts.
-    {"Button1", "Pressione Tab para digitar o comprimento do aquário",
-     "Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma "
-     "caixa à outra com Tab, e pressione Calcular.",
-     ""},
     // The three dimensions.
     {"edt1", "Comprimento do aquário, centímetros",
      "Digite o comprimento interno do aquário em centímetros.", "Label2 Label5"},
@@ -72,6 +67,14 @@ constexpr FixedText kFixedTexts[] = {
      ""},
 };
 
+// The first stop (Form1FirstStop), which holds the focus as the window
+// opens, is a button hidden under a panel that does nothing: it tells where
+// typing starts.
+constexpr std::string_view kFirstStopName = "Pressione Tab para digitar o comprimento do aquário";
+constexpr std::string_view kFirstStopDescription =
+    "Digite o comprimento, a largura e a altura do aquário em centímetros, passando de uma "
+    "caixa à outra com Tab, e pressione Calcular.";
+
 // Every label a text speaks for is a label of the table, and a blank name
 // has one to come from. (By name: a sanitizer build cannot compare pointers
 // while compiling.)
@@ -105,6 +108,8 @@ std::vector<std::string_view> LabelNames(std::string_view list) {
 }
 
 void AppendFixedTexts(std::vector<ScreenReaderText>& texts) {
+  texts.push_back(
+      {Form1FirstStop().name, std::string(kFirstStopName), std::string(kFirstStopDescription), {}});
   for (const FixedText& fixed : kFixedTexts) {
     const std::vector<std::string_view> labels = LabelNames(fixed.speaksFor);
     std::string name = fixed.name.empty() ? SpokenWords(FindControl(labels.front())->text)

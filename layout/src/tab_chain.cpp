@@ -1,6 +1,9 @@
 #include "lagoral/layout/tab_chain.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "lagoral/layout/form1_controls.h"
 
 namespace lagoral::layout {
 namespace {
@@ -40,6 +43,18 @@ std::size_t NextTabStop(std::size_t count, std::size_t from, bool backwards,
     if (canTakeFocus(at)) return at;
   }
   return count;
+}
+
+std::size_t FirstTabStop(std::size_t count, const std::function<bool(std::size_t)>& canTakeFocus) {
+  return NextTabStop(count, count, false, canTakeFocus);
+}
+
+const ControlRow& Form1FirstStop() {
+  const std::vector<const ControlRow*> chain = TabChain(kForm1Controls, kForm1.name);
+  const std::size_t first = FirstTabStop(chain.size(), [](std::size_t) { return true; });
+  // A window with no stop would be a fault of the table.
+  if (first == chain.size()) throw std::logic_error("Form1 has no tab stop");
+  return *chain[first];
 }
 
 std::array<TabWrap, 2> TabWraps(std::span<const ControlRow* const> chain) {

@@ -51,6 +51,26 @@ TEST(TabChain, EndsOnAPanelInsideItself) {
   EXPECT_TRUE(TabChain(rows, "P").empty());
 }
 
+// The stop that holds the focus as the window opens is the first that can
+// take it; on Form1 as laid out, the hidden Button1.
+TEST(TabChain, FirstStopIsTheFirstThatCanTakeTheFocus) {
+  const struct {
+    std::vector<bool> can;
+    std::size_t first;
+  } cases[] = {
+      {{true, true, true}, 0},
+      {{false, true, true}, 1},
+      {{false, false, true}, 2},
+      {{false, false, false}, 3},  // none can
+      {{}, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstTabStop(c.can.size(), [&](std::size_t i) { return c.can[i]; }), c.first)
+        << c.can.size() << " stops, first " << c.first;
+  }
+  EXPECT_EQ(Form1FirstStop().name, test::kTabOrder.front());
+}
+
 // Tab goes round the chain, past the stops that cannot take the focus now.
 TEST(TabChain, NextStopGoesRoundPastStopsThatCannotTakeTheFocus) {
   const struct {

@@ -47,7 +47,7 @@ QIcon ApplicationIcon() {
 }
 
 // Shows the main window at its place and makes it the active window; its first
-// tab stop, the hidden Button1, takes the focus.
+// tab stop, the hidden Button1, takes the focus (TForm1::chainTabOrder).
 void ShowMainWindow(TForm1& form) {
   form.show();
   // Taskbars name the entry by the icon name: the title, not the long caption.

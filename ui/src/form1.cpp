@@ -213,11 +213,17 @@ void TForm1::stackControls() {
   }
 }
 
-// Tab walks the table's chain (layout::TabChain).
+// Tab walks the table's chain (layout::TabChain). Its first stop that can
+// take the focus (layout::FirstTabStop), shown with the window and enabled,
+// is the window's focus: it takes it when the window becomes active.
 void TForm1::chainTabOrder() {
   const std::vector<const ControlRow*> chain = layout::TabChain(kForm1Controls, kForm1.name);
-  for (std::size_t i = 1; i < chain.size(); ++i)
-    setTabOrder(AsWidget(controls_.at(chain[i - 1]->name)), AsWidget(controls_.at(chain[i]->name)));
+  const auto stop = [&](std::size_t i) { return AsWidget(controls_.at(chain[i]->name)); };
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(stop(i - 1), stop(i));
+  const std::size_t first = layout::FirstTabStop(chain.size(), [&](std::size_t i) {
+    return stop(i)->isVisibleTo(this) && stop(i)->isEnabled();
+  });
+  if (first < chain.size()) stop(first)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::bindFields() {

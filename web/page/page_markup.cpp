@@ -313,7 +313,7 @@ void PageMarkup::control(std::string& out, const ControlRow& row, std::string_vi
       out += "  <button id=\"" + id + "\" class=\"c btn\" type=\"button\"" +
              spokenAttributes(row.name) + TabWrapAttributes(row.name);
       // The window's first tab stop holds the focus when the window opens.
-      if (row.parent == kForm1.name && row.tabOrder == 0) out += " autofocus";
+      if (&row == &layout::Form1FirstStop()) out += " autofocus";
       if (row.command != layout::Command::None)
         out += " data-command=\"" + std::string(CommandName(row.command)) + "\"";
       out += ">" + Escaped(row.text) + "</button>\n";

@@ -33,6 +33,20 @@ std::vector<const ControlRow*> TabChain(std::span<const ControlRow> rows, std::s
 std::size_t NextTabStop(std::size_t count, std::size_t from, bool backwards,
                         const std::function<bool(std::size_t)>& canTakeFocus);
 
+// The stop that holds the focus as the window opens: the first of a chain
+// of `count` stops that can take the focus now, as Tab from no stop finds
+// it; `count` where none can. Every front end asks this, with its own test
+// of a stop.
+//   any stop can:   FirstTabStop(4, any) -> 0
+//   stop 0 cannot:  FirstTabStop(4, ...) -> 1
+std::size_t FirstTabStop(std::size_t count, const std::function<bool(std::size_t)>& canTakeFocus);
+
+// The first stop of Form1's chain as the table lays it out, where every stop
+// can take the focus: the hidden Button1. What a front end needs of it
+// before any control is shown: the page's focus as it opens, what screen
+// readers are told of it.
+const ControlRow& Form1FirstStop();
+
 // Where Tab and Shift+Tab go round a chain whose every stop can take the
 // focus: forwards from the last stop to the first, backwards from the first
 // to the last. For a front end whose own Tab stops at the chain's ends (a
