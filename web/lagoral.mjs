@@ -70,7 +70,8 @@ const readingLayout = new ReadingLayout({
 });
 followDevicePixel();
 readingLayout.addEventListener('change', followDevicePixel);
-let decimalMarkShown = '.';
+// The decimal mark the core reads and writes with, as it handed it back.
+let decimalMark = '.';
 let focusBeforeError = null;
 let noticeAfterError = '';
 
@@ -83,7 +84,7 @@ function showError(message, afterwards = '', errorClass = '') {
   noticeAfterError = afterwards;
   errorText.textContent = `${message}${errorText.dataset.ending}`;
   const hint = errorClass && readingLayout.matches ? errorHint.dataset[errorClass.toLowerCase()] : '';
-  errorHint.textContent = hint ? hint.replaceAll('%s', decimalMarkShown) : '';
+  errorHint.textContent = hint ? hint.replaceAll('%s', decimalMark) : '';
   errorBox.showModal();
   box('ErrorBoxOK').focus();
 }
@@ -159,7 +160,7 @@ form.addEventListener('scroll', (event) => {
 // first.
 let decimalMarkRead = false;
 function readDecimalMark(core) {
-  decimalMarkShown = core.setDecimalMarkFromSeparator(browserSeparator());
+  decimalMark = core.setDecimalMarkFromSeparator(browserSeparator());
   decimalMarkRead = true;
 }
 
@@ -201,9 +202,8 @@ function btncalcClick(core, { fromAddress = false } = {}) {
     showError(error.message, notices.stopped, error.errorClass);
     return;
   }
-  const mark = core.decimalMark();
-  showTankInAddress(texts, mark);
-  howComputed.calculated({ texts, mark, rules: run.rules, text: run.text });
+  showTankInAddress(texts, decimalMark);
+  howComputed.calculated({ texts, mark: decimalMark, rules: run.rules, text: run.text });
   sharing.enable(true);
   notify(calculatedNotice());
 }
@@ -303,7 +303,7 @@ function openTankOfAddress({ opening = false } = {}) {
   let tank = null;
   if (location.hash) {
     if (!decimalMarkRead) readDecimalMark(core);
-    tank = tankFromFragment(location.hash, core.decimalMark());
+    tank = tankFromFragment(location.hash, decimalMark);
   }
   if (tank) {
     inputs.forEach((input, i) => { input.value = tank[i]; });

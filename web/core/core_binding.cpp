@@ -195,8 +195,6 @@ EMSCRIPTEN_KEEPALIVE int lagoral_set_decimal_mark(std::size_t size) {
   return DecimalMark;
 }
 
-EMSCRIPTEN_KEEPALIVE int lagoral_decimal_mark() { return DecimalMark; }
-
 // The result boxes in run order; i below lagoral_result_count().
 EMSCRIPTEN_KEEPALIVE std::size_t lagoral_result_count() { return kResults.size(); }
 EMSCRIPTEN_KEEPALIVE const char* lagoral_result_name(std::size_t i) {

@@ -14,10 +14,9 @@ export interface Core {
   // Applies the desktop's rule to a separator from Intl.NumberFormat (which
   // may be "", longer than one character, or not ASCII): it is used when it
   // is one character that means nothing else in a number, else ".". Returns
-  // the mark now in use.
+  // the mark now in use ("." until this is called), which the caller keeps:
+  // the core is not asked for it again.
   setDecimalMarkFromSeparator(separator: string): string;
-  // The mark in use, one character ("." until set).
-  decimalMark(): string;
   // The run of "Calcular". onResult gets each result box's name and text in
   // run order, once the run is over. Returns null, or the first error: the
   // results before it were reported, the dimensions converted before it

@@ -114,10 +114,6 @@ export async function loadCore({ wasmUrl, wasmBytes } = {}) {
       return String.fromCharCode(module._lagoral_set_decimal_mark(size));
     },
 
-    decimalMark() {
-      return String.fromCharCode(module._lagoral_decimal_mark());
-    },
-
     calculate(length, width, height, resultCallback) {
       const outcome = runOnce(0, length, width, height);
       const texts = resultTexts();

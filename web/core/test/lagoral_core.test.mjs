@@ -131,7 +131,10 @@ describe('decimal mark', () => {
     for (const [separator, mark] of cases) {
       core.setDecimalMarkFromSeparator(',');
       assert.equal(core.setDecimalMarkFromSeparator(separator), mark, JSON.stringify(separator));
-      assert.equal(core.decimalMark(), mark, JSON.stringify(separator));
+      // The mark handed back is the one the run reads and writes with.
+      const { results, error } = run(`1${mark}5`, '1', '1000');
+      assert.equal(error, null, JSON.stringify(separator));
+      assert.deepEqual(results[0], ['edtresul1', `1${mark}5`], JSON.stringify(separator));
     }
   });
 
