@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "command_steps.h"
@@ -227,6 +228,10 @@ TEST_F(Commands, ABoxThatShowsTheTextAlreadyIsLeftAsItWas) {
   expected.push_back("tell Resultados calculados. Volume: 72 litros.");
   EXPECT_EQ(window.steps, expected);
 }
+
+// Limpar's error is one of the family every command raises, as the
+// calculation's are.
+static_assert(std::is_base_of_v<lagoral::Exception, lagoral::EInvalidOperation>);
 
 // The length box takes the focus only where it, its panel and the window
 // can; an inactive window is activated first. Where the focus cannot go, the

@@ -7,10 +7,10 @@
 // box lists and texts; its tests hold its order to this one.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "lagoral/errors.h"
 #include "lagoral/layout/control_row.h"
 
 namespace lagoral::layout {
@@ -54,14 +54,6 @@ using ResultSink = std::function<void(std::string_view name, std::string_view te
 // the keeper's message) ends it; results written before it stay written.
 using CalculationRun = std::function<void(std::string_view length, std::string_view width,
                                           std::string_view height, const ResultSink& write)>;
-
-// The window's one error of its own: a control that cannot take the focus
-// ("Limpar", where the length box cannot). The calculation's errors are the
-// core's (lagoral/errors.h).
-class EInvalidOperation : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 // Runs a command on the window:
 //   "Calcular": withdraw the last notice; read the three boxes

@@ -1,8 +1,7 @@
 #pragma once
-// The errors of the calculation. Each carries the message shown to the
-// keeper (the error display appends the final period). The window's one
-// error of its own, a control that cannot take the focus, is its commands'
-// (lagoral/layout/commands.h).
+// The errors a command can raise, all one family: each carries the message
+// shown to the keeper (the error display appends the final period). Header
+// only, so the window's commands raise theirs without linking the core.
 
 #include <exception>
 #include <string>
@@ -51,6 +50,13 @@ public:
 class EUnderflow : public EMathError {
 public:
   EUnderflow() : EMathError("Floating point underflow") {}
+};
+
+// A control that cannot take the focus: the window's own, raised by "Limpar"
+// when the length box cannot (lagoral/layout/commands.h).
+class EInvalidOperation : public Exception {
+public:
+  using Exception::Exception;
 };
 
 }  // namespace lagoral
