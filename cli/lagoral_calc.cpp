@@ -72,8 +72,8 @@ int Usage(std::string_view problem) {
 }
 
 // The human table (layout/plain_text_table.h), or with --lines its form for
-// a message, line by line as the run goes; with --explain each row is
-// followed by how it was computed.
+// a message, in the screen's order as the run goes; with --explain each row
+// is followed by how it was computed.
 class TableWriter final : public ResultWriter {
 public:
   TableWriter(std::string_view length, std::string_view width, std::string_view height,
@@ -81,14 +81,16 @@ public:
       : table_(length, width, height, form), explain_(explain) {}
   void TankStored(const StoredTank& stored) override { tank_ = stored.figures; }
   void WriteResult(std::string_view name, std::string_view text) override {
-    std::string lines = table_.Result(name, text);
+    std::string explanation;
     if (const ResultRow* row = FindResult(name); explain_ && row) {
       const WorkedRule worked = WorkRule(*row, tank_);
-      lines.append(
-          layout::PlainTextTable::Explanation(row->rule, row->formula, worked.steps, worked.whole));
+      explanation =
+          layout::PlainTextTable::Explanation(row->rule, row->formula, worked.steps, worked.whole);
     }
-    Write(stdout, lines);
+    Write(stdout, table_.Result(name, text, explanation));
   }
+  // After an error: the figures the run wrote that the table still holds.
+  void WriteRest() { Write(stdout, table_.Rest()); }
 
 private:
   layout::PlainTextTable table_;
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
   try {
     RunCalculation(dimensions[0], dimensions[1], dimensions[2], writer);
   } catch (const Exception& error) {
+    if (!tsv) table.WriteRest();
     const int status = Finish(1);
     // The message quotes the input: its control characters are shown, not obeyed.
     Write(stderr, layout::ErrorBoxText(VisibleText(error.Message())) + "\n");

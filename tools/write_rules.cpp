@@ -65,7 +65,7 @@ std::vector<Explained> ExampleTank() {
         heading.append(" › ").append(row);
       const ResultRow& row = *FindResult(name);
       WorkedRule worked = WorkRule(row, tank);
-      std::string lines = table.Result(name, text);
+      std::string lines = table.RowOpeningItsGroup(name, text);
       lines.append(
           layout::PlainTextTable::Explanation(row.rule, row.formula, worked.steps, worked.whole));
       results.push_back({heading, layout::ResultUnit(words), std::string(text), &row,

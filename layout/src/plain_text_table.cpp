@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lagoral/layout/form1_controls.h"
+#include "lagoral/layout/tab_chain.h"
 
 namespace lagoral::layout {
 namespace {
@@ -117,38 +118,29 @@ std::string PlainTextTable::Title(std::string_view length, std::string_view widt
   return title;
 }
 
-std::string PlainTextTable::LinesResult(const ResultWords& words, std::string_view text) {
+std::string PlainTextTable::Row(const ResultWords* after, const ResultWords& words,
+                                std::string_view text) const {
   std::string out;
-  const bool newGroup =
-      group_ == nullptr || group_->section != words.section || group_->group != words.group;
-  group_ = &words;
-  std::string row = RowWords(words);
-  if (newGroup) {
-    out.append("\n");
-    if (row.empty()) {
-      row = GroupHeading(words);
-    } else {
-      out.append(GroupHeading(words)).append("\n");
-    }
-  }
-  out.append(row).append(": ").append(text);
+  const bool opensGroup =
+      after == nullptr || after->section != words.section || after->group != words.group;
   const std::string_view unit = ResultUnit(words);
-  if (!unit.empty()) out.append(" ").append(unit);
-  return out.append("\n");
-}
+  if (form_ == PlainTextForm::Lines) {
+    std::string row = RowWords(words);
+    if (opensGroup) {
+      out.append("\n");
+      if (row.empty()) {
+        row = GroupHeading(words);
+      } else {
+        out.append(GroupHeading(words)).append("\n");
+      }
+    }
+    out.append(row).append(": ").append(text);
+    if (!unit.empty()) out.append(" ").append(unit);
+    return out.append("\n");
+  }
 
-std::string PlainTextTable::Result(std::string_view name, std::string_view text) {
-  std::string out;
-  if (!tank_.empty()) out.swap(tank_);
-  const ResultWords* words = FindResultWords(name);
-  if (words == nullptr) return out.append(name).append(" ").append(text).append("\n");
-  if (form_ == PlainTextForm::Lines) return out.append(LinesResult(*words, text));
-  if (group_ == nullptr || group_->section != words->section || group_->group != words->group)
-    out.append("\n").append(GroupHeading(*words)).append("\n");
-  group_ = words;
-
-  std::vector<std::string> lines =
-      Wrapped(RowWords(*words), kWordsColumns, kWordsColumns - kIndent);
+  if (opensGroup) out.append("\n").append(GroupHeading(words)).append("\n");
+  std::vector<std::string> lines = Wrapped(RowWords(words), kWordsColumns, kWordsColumns - kIndent);
   // The figure goes on the words' last line, or under them when a word
   // alone is wider than the column.
   if (Columns(lines.back()) > (lines.size() == 1 ? kWordsColumns : kWordsColumns - kIndent))
@@ -163,11 +155,50 @@ std::string PlainTextTable::Result(std::string_view name, std::string_view text)
     // At least kFigureColumns from the end of the words to the figure's.
     const std::size_t room = kIndent + kWordsColumns + kFigureColumns - indent - Columns(lines[i]);
     out.append(Blanks(room > text.size() ? room - text.size() : 1)).append(text);
-    const std::string_view unit = ResultUnit(*words);
     if (!unit.empty()) out.append(" ").append(unit);
     out.append("\n");
   }
   return out;
+}
+
+std::string PlainTextTable::LetOut(std::size_t at) {
+  std::string out;
+  if (!tank_.empty()) out.swap(tank_);
+  const ResultWords& words = *FindResultWords(ResultsOnTheScreen()[at]);
+  out.append(Row(group_, words, held_[at].text)).append(held_[at].below);
+  group_ = &words;
+  held_[at] = {};
+  return out;
+}
+
+std::string PlainTextTable::Result(std::string_view name, std::string_view text,
+                                   std::string_view below) {
+  const std::vector<std::string_view>& screen = ResultsOnTheScreen();
+  const auto place = std::find(screen.begin(), screen.end(), name);
+  if (place == screen.end()) {
+    std::string out;
+    if (!tank_.empty()) out.swap(tank_);
+    return out.append(name).append(" ").append(text).append("\n").append(below);
+  }
+  if (held_.empty()) held_.resize(screen.size());
+  const std::size_t at = static_cast<std::size_t>(place - screen.begin());
+  held_[at] = {true, std::string(text), std::string(below)};
+  std::string out;
+  while (next_ < held_.size() && held_[next_].written) out.append(LetOut(next_++));
+  return out;
+}
+
+std::string PlainTextTable::Rest() {
+  std::string out;
+  for (; next_ < held_.size(); ++next_)
+    if (held_[next_].written) out.append(LetOut(next_));
+  return out;
+}
+
+std::string PlainTextTable::RowOpeningItsGroup(std::string_view name, std::string_view text) const {
+  const ResultWords* words = FindResultWords(name);
+  return words ? Row(nullptr, *words, text)
+               : std::string(name).append(" ").append(text).append("\n");
 }
 
 std::string PlainTextTable::Explanation(std::string_view rule, std::string_view formula,
@@ -182,6 +213,16 @@ std::string PlainTextTable::Explanation(std::string_view rule, std::string_view 
   if (!whole.empty())
     out.append(Labelled(words.whole, {std::string(whole).append(words.wholeAfter)}));
   return out;
+}
+
+const std::vector<std::string_view>& ResultsOnTheScreen() {
+  static const std::vector<std::string_view> order = [] {
+    std::vector<std::string_view> names;
+    for (const ControlRow* stop : TabChain(kForm1Controls, kForm1.name))
+      if (FindResultWords(stop->name) != nullptr) names.push_back(stop->name);
+    return names;
+  }();
+  return order;
 }
 
 std::string GroupHeading(const ResultWords& words) {

@@ -33,12 +33,35 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Texts for every box: the example tank's, or one text for all.
+std::string_view TextFor(const std::vector<std::string_view>& texts, std::size_t i) {
+  return texts[std::min(i, texts.size() - 1)];
+}
+
+// Each result's lines on their own, its group's heading first, in run order.
 std::vector<std::string> Table(const std::vector<std::string_view>& texts) {
   PlainTextTable table("60", "30", "40");
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < test::kResultOrder.size(); ++i)
-    rows.push_back(table.Result(test::kResultOrder[i], texts[std::min(i, texts.size() - 1)]));
+    rows.push_back(table.RowOpeningItsGroup(test::kResultOrder[i], TextFor(texts, i)));
   return rows;
+}
+
+// Everything a table writes for a whole run, in run order.
+std::string WholeRun(PlainTextTable& table, const std::vector<std::string_view>& texts) {
+  std::string out;
+  for (std::size_t i = 0; i < test::kResultOrder.size(); ++i)
+    out += table.Result(test::kResultOrder[i], TextFor(texts, i));
+  return out + table.Rest();
+}
+
+// The line after each blank line: the headings (in the Lines form, a lone
+// figure's line, cut before its figure).
+std::vector<std::string> Headings(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> headings;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (lines[i - 1].empty()) headings.push_back(lines[i].substr(0, lines[i].find(": ")));
+  return headings;
 }
 
 TEST(PlainTextTable, FiguresAndUnitsStandInOneColumn) {
@@ -54,7 +77,7 @@ TEST(PlainTextTable, FiguresAndUnitsStandInOneColumn) {
     std::size_t figureEnd = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const std::string_view box = test::kResultOrder[i];
-      const std::string_view text = texts[std::min(i, texts.size() - 1)];
+      const std::string_view text = TextFor(texts, i);
       const std::string last = Lines(rows[i]).back();
       const std::string_view unit = ResultUnit(*FindResultWords(box));
       const std::string tail =
@@ -94,37 +117,69 @@ TEST(PlainTextTable, RowWordsWrapInTheirColumn) {
   }
 }
 
-TEST(PlainTextTable, TankLineThenGroupsUnderHeadingsThatSayWhatTheyHold) {
-  const std::vector<std::string> rows = Table({"1"});
-  EXPECT_EQ(Lines(rows[0]).front(), "Aquário: 60 × 30 × 40 cm (comprimento × largura × altura)");
-  std::vector<std::string> headings;
-  for (const std::string& row : rows) {
-    const std::vector<std::string> lines = Lines(row);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      if (lines[i - 1].empty()) headings.push_back(lines[i]);
-  }
-  EXPECT_EQ(headings, (std::vector<std::string>{
-                          "Dimensões, volume e superfície do aquário",
-                          "Estimativa para povoamento de Peixes",
-                          "Capacidade do Filtro",
-                          "Aquecedores",
-                          "Preenchimento do Fundo",
-                          "Sugestão de trocas parciais de água",
-                          "Iluminação Fluorescente para Plantas Naturais",
-                          "Tipos de cascalhos (Kg)",
-                          "Dimensões, volume e superfície do aquário",
-                          "Quantidade de CO2 para aquários com algas",
-                          "Número máximo de cascudos",
-                          "Número máximo de algas",
-                          "Tamanho do terrário",
-                          "Medidas para Tartarugas › Aquecedores",
-                          "Medidas para Tartarugas › Estimativa para povoamento",
-                      }));
+// The groups as the screen shows them, top to bottom, each once: Vol. Real
+// (written by the calculation after the gravels) with the volume, the
+// terrarium with the turtles.
+TEST(PlainTextTable, TankLineThenGroupsInTheScreensOrderUnderHeadingsThatSayWhatTheyHold) {
+  PlainTextTable whole("60", "30", "40");
+  const std::string text = WholeRun(whole, {"1"});
+  EXPECT_EQ(Lines(text).front(), "Aquário: 60 × 30 × 40 cm (comprimento × largura × altura)");
+  EXPECT_EQ(Headings(text), (std::vector<std::string>{
+                                "Dimensões, volume e superfície do aquário",
+                                "Estimativa para povoamento de Peixes",
+                                "Capacidade do Filtro",
+                                "Aquecedores",
+                                "Preenchimento do Fundo",
+                                "Iluminação Fluorescente para Plantas Naturais",
+                                "Sugestão de trocas parciais de água",
+                                "Tipos de cascalhos (Kg)",
+                                "Quantidade de CO2 para aquários com algas",
+                                "Número máximo de cascudos",
+                                "Número máximo de algas",
+                                "Medidas para Tartarugas › Aquecedores",
+                                "Medidas para Tartarugas › Estimativa para povoamento",
+                                "Medidas para Tartarugas › Tamanho do terrário",
+                            }));
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_TRUE(lines[3].starts_with("  Volume ")) << lines[3];
+  EXPECT_TRUE(lines[4].starts_with("  Superfície ")) << lines[4];
+  EXPECT_TRUE(lines[5].starts_with("  Vol. Real ")) << lines[5];
+  EXPECT_EQ(lines[6], "");
   // The tank's line comes once; blanks typed around a dimension are not part of it.
   PlainTextTable table(" 80,5", "35,2 ", "1E2");
   EXPECT_EQ(Lines(table.Result("edtresul1", "1")).front(),
             "Aquário: 80,5 × 35,2 × 1E2 cm (comprimento × largura × altura)");
   EXPECT_EQ(table.Result("edtresul2", "1").find("Aquário"), std::string::npos);
+}
+
+// A figure waits for those the screen shows before it; after an error, the
+// rest of what was written comes in the screen's order, each group headed
+// once, what was never written left out.
+TEST(PlainTextTable, FiguresWaitForThoseShownBeforeThemAndTheRestComesAfterAnError) {
+  PlainTextTable table("60", "30", "40", PlainTextForm::Lines);
+  EXPECT_EQ(Lines(table.Result("edtresul1", "72")).back(), "Volume: 72 litros");
+  EXPECT_EQ(table.Result("edtresul2", "1800"), "Superfície: 1800 cm ²\n");
+  EXPECT_EQ(table.Result("edtresul3", "72"), "") << "Vol. Real comes first";
+  EXPECT_EQ(table.Result("edtresul5", "360"), "");
+  EXPECT_EQ(table.Result("edtresul4", "60"), "");
+  EXPECT_EQ(table.Rest(),
+            "\nEstimativa para povoamento de Peixes\n"
+            "Pela regra do 1 cm para cada 1 litro (peixes pequenos e médio): 72 cm de Peixes\n"
+            "Pela regra da superfície d'água (peixes pequenos e médios): 60 cm de Peixes\n"
+            "\nCapacidade do Filtro\nEstimativa Mínima: 360 Litros/Hora\n");
+  EXPECT_EQ(table.Rest(), "");
+
+  // Vol. Real lets out the rows held for it, each with its lines below.
+  PlainTextTable held("60", "30", "40", PlainTextForm::Lines);
+  held.Result("edtresul1", "72");
+  held.Result("edtresul2", "1800");
+  EXPECT_EQ(held.Result("edtresul3", "72", "  (regra)\n"), "");
+  EXPECT_EQ(held.Result("edtresul17", "61,2", "  (regra 17)\n"),
+            "Vol. Real: 61,2 lit.\n  (regra 17)\n"
+            "\nEstimativa para povoamento de Peixes\n"
+            "Pela regra do 1 cm para cada 1 litro (peixes pequenos e médio): 72 cm de Peixes\n"
+            "  (regra)\n");
 }
 
 // The Lines form says what the table says, figure for figure: the same
@@ -138,7 +193,6 @@ TEST(PlainTextTable, LinesSayWhatTheTableSays) {
   for (const auto& texts : tanks) {
     PlainTextTable table("80,5", "35,2", " 45,7", PlainTextForm::Table);
     PlainTextTable lines("80,5", "35,2", " 45,7", PlainTextForm::Lines);
-    std::vector<std::string> tableHeadings, linesHeadings;
     for (std::size_t i = 0; i < test::kResultOrder.size(); ++i) {
       const std::string_view box = test::kResultOrder[i];
       SCOPED_TRACE(box);
@@ -146,10 +200,8 @@ TEST(PlainTextTable, LinesSayWhatTheTableSays) {
       const std::string_view unit = ResultUnit(words);
       const std::string figure =
           std::string(texts[i]) + (unit.empty() ? "" : " ") + std::string(unit);
-      const std::vector<std::string> tableLines = Lines(table.Result(box, texts[i]));
-      const std::vector<std::string> ours = Lines(lines.Result(box, texts[i]));
-      for (std::size_t j = 1; j < tableLines.size(); ++j)
-        if (tableLines[j - 1].empty()) tableHeadings.push_back(tableLines[j]);
+      const std::vector<std::string> tableLines = Lines(table.RowOpeningItsGroup(box, texts[i]));
+      const std::vector<std::string> ours = Lines(lines.RowOpeningItsGroup(box, texts[i]));
       // The row: its words as the table has them (a lone figure's are its
       // group's heading), then the figure.
       std::string tableWords;
@@ -166,19 +218,14 @@ TEST(PlainTextTable, LinesSayWhatTheTableSays) {
       const std::string row = ours.back();
       EXPECT_EQ(row.substr(row.size() - figure.size()), figure);
       const std::string rowWords = row.substr(0, row.size() - figure.size() - 2);
-      if (tableWords.empty()) {
-        linesHeadings.push_back(rowWords);
-      } else {
-        EXPECT_EQ(rowWords, tableWords);
-        for (std::size_t j = 1; j < ours.size(); ++j)
-          if (ours[j - 1].empty()) linesHeadings.push_back(ours[j]);
-      }
+      EXPECT_EQ(rowWords, tableWords.empty() ? tableLines[1] : tableWords);
       for (const std::string& line : ours) {
         EXPECT_EQ(line.find("  "), std::string::npos) << line;
         EXPECT_TRUE(line.empty() || line.front() != ' ') << line;
       }
     }
-    EXPECT_EQ(linesHeadings, tableHeadings);
+    // The same headings in the same order.
+    EXPECT_EQ(Headings(WholeRun(lines, texts)), Headings(WholeRun(table, texts)));
   }
   // The title names the tank, blanks typed around a dimension dropped.
   PlainTextTable lines(" 80,5", "35,2 ", "45,7", PlainTextForm::Lines);

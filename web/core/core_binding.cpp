@@ -127,6 +127,11 @@ public:
     }
   }
 
+  // Once the run has ended, however: what the table still holds.
+  void Finish() {
+    if (parts_ & (kTable | kLines)) text.append(table_.Rest());
+  }
+
 private:
   int parts_;
   layout::PlainTextTable table_;
@@ -167,7 +172,13 @@ EMSCRIPTEN_KEEPALIVE int lagoral_run(std::size_t lengthSize, std::size_t widthSi
   text.clear();
   return static_cast<int>(Guarded([&] {
     RunWriter writer(d, parts);
-    RunCalculation(d.length, d.width, d.height, writer);
+    try {
+      RunCalculation(d.length, d.width, d.height, writer);
+    } catch (const Exception&) {
+      writer.Finish();
+      throw;
+    }
+    writer.Finish();
   }));
 }
 

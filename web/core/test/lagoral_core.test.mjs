@@ -162,11 +162,17 @@ describe('the tank as text', () => {
     assert.equal(lines[2], 'Dimensões, volume e superfície do aquário');
     assert.match(lines[3], /^ {2}Volume +72 litros$/);
     assert.ok(text.endsWith('\n'));
-    // Every figure of the tank, at the end of a line, in run order.
+    // Every figure of the tank, at the end of a line, in the order the
+    // screen shows them: Vol. Real with the volume, the turtles' heater,
+    // then their numbers, then the terrarium.
+    const onTheScreen = [1, 2, 17, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 10, 11, 15, 16, 19, 20, 21,
+      22, 25, 24, 29, 28, 23, 26, 27].map((n) => `edtresul${n}`);
+    assert.deepEqual([...onTheScreen].sort(), [...order].sort());
     let from = 0;
-    for (const figure of tanks[0].texts) {
+    for (const name of onTheScreen) {
+      const figure = tanks[0].texts[order.indexOf(name)];
       const at = text.indexOf(` ${figure}`, from);
-      assert.ok(at > 0, figure);
+      assert.ok(at > 0, `${name} ${figure}`);
       from = at + figure.length;
     }
     // The mark in use writes the figures.

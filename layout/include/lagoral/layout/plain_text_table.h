@@ -31,9 +31,15 @@
 //
 // (a group of one figure is one line, its heading its words).
 //
-// Results come in the order the calculation writes them, each as soon as it
-// is written, so that the figures before an error are shown.
+// The figures read in the order the screen shows them (the window's Tab
+// order, which its reading layout and screen readers follow), each group
+// under its heading once: Vol. Real, which the calculation writes after the
+// gravels, stands beside the volume. A result the calculation writes before
+// one the screen shows ahead of it is held until that one comes; after an
+// error, Rest() gives the figures written but still held, so that every
+// figure before the error is shown.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,10 +71,22 @@ public:
   static std::string Title(std::string_view length, std::string_view width,
                            std::string_view height);
 
-  // The lines of the next result (each ending in "\n"): before the first,
-  // the tank's line; before one that opens a group, a blank line and the
-  // group's heading; then its row. name is one of the 28 result boxes.
-  std::string Result(std::string_view name, std::string_view text);
+  // The lines the result called name lets out, each ending in "\n": its
+  // own and those of the results held for it, in the screen's order, or ""
+  // while a result the screen shows before it is still to come. Before the
+  // first row, the tank's line; before a row that opens a group, a blank
+  // line and the group's heading; under a row, its lines below (its
+  // explanation), if any. name is one of the 28 result boxes; any other is
+  // written at once, as "name text".
+  std::string Result(std::string_view name, std::string_view text, std::string_view below = {});
+
+  // The lines of the results written but still held (a run that stopped at
+  // an error), in the screen's order; "" once every result is let out.
+  std::string Rest();
+
+  // One result's lines on their own: its group's heading, then its row,
+  // as Result writes them where the row opens its group.
+  std::string RowOpeningItsGroup(std::string_view name, std::string_view text) const;
 
   // The lines that show how a result was computed, under its row: the rule,
   // the formula, the steps with this tank's numbers, and for a count the
@@ -78,12 +96,24 @@ public:
                                  const std::vector<std::string>& steps, std::string_view whole);
 
 private:
-  std::string LinesResult(const ResultWords& words, std::string_view text);
+  struct Held {
+    bool written = false;
+    std::string text, below;
+  };
+  // A row's lines after the row of after (nullptr: after none).
+  std::string Row(const ResultWords* after, const ResultWords& words, std::string_view text) const;
+  std::string LetOut(std::size_t at);
 
   PlainTextForm form_;
   std::string tank_;
   const ResultWords* group_ = nullptr;  // the group of the last row written
+  std::vector<Held> held_;              // by place on the screen
+  std::size_t next_ = 0;                // the first place not let out
 };
+
+// The result boxes in the order the screen shows them (the window's Tab
+// order): edtresul1, edtresul2, edtresul17 (Vol. Real), edtresul3, ...
+const std::vector<std::string_view>& ResultsOnTheScreen();
 
 // A group's heading: the words of its column and group labels, or, for the
 // group whose label asks for the dimensions, what it holds.
