@@ -90,6 +90,19 @@ bool InGlassTable(std::string_view name) {
   return name == layout::kGlassTable.heightAxis || !layout::GlassTableCellWords(name).empty();
 }
 
+// A label's text as markup. Where it closes on " :" (the window's headings,
+// "Estimativa Mínima :"), the colon and the word before it are one piece
+// where the page is read (reading.css's .nb), so that a narrow screen never
+// shows a colon alone on a line; the window's labels break as they did.
+std::string LabelText(std::string_view text) {
+  constexpr std::string_view kClosing = " :";
+  if (text.size() <= kClosing.size() || !text.ends_with(kClosing)) return Escaped(text);
+  const std::size_t blank = text.find_last_of(' ', text.size() - kClosing.size() - 1);
+  const std::size_t word = blank == std::string_view::npos ? 0 : blank + 1;
+  return Escaped(text.substr(0, word)) + "<span class=\"nb\">" + Escaped(text.substr(word)) +
+         "</span>";
+}
+
 }  // namespace
 
 const layout::ScreenReaderText* PageMarkup::spoken(std::string_view name) const {
@@ -339,9 +352,9 @@ void PageMarkup::label(std::string& out, const ControlRow& row, std::string_view
   if (!role.empty()) out += " role=\"" + std::string(role) + "\"";
   out += ">";
   if (words == row.text) {
-    out += Escaped(row.text);
+    out += LabelText(row.text);
   } else {
-    out += "<span aria-hidden=\"true\">" + Escaped(row.text) + "</span><span class=\"sr\">" +
+    out += "<span aria-hidden=\"true\">" + LabelText(row.text) + "</span><span class=\"sr\">" +
            Escaped(words) + "</span>";
   }
   out += "</span>\n";

@@ -40,7 +40,8 @@ const phone = (width) => ({ width, isMobile: true, hasTouch: true, deviceScaleFa
 const desktop = (width) => ({ width, height: 800 });
 
 // What a reader gets at a width: every text's size, the five controls a
-// keeper taps, sideways scrolling, and figures cut by their boxes.
+// keeper taps, sideways scrolling, figures cut by their boxes, and labels
+// whose closing " :" stands on a line of its own.
 const measure = (page) => page.evaluate(() => {
   const sizes = [];
   const walker = document.createTreeWalker(document.getElementById('Form1'), NodeFilter.SHOW_TEXT);
@@ -63,6 +64,23 @@ const measure = (page) => page.evaluate(() => {
     sideways: document.scrollingElement.scrollWidth - innerWidth,
     cut: [...document.querySelectorAll('input[id^=edtresul]')]
       .filter((e) => e.scrollWidth > e.clientWidth).map((e) => `${e.id} "${e.value}"`),
+    lonelyColons: [...document.querySelectorAll('#Form1 .l')].filter((label) => {
+      if (!label.checkVisibility()) return false;
+      const shown = [];
+      const texts = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+      for (let node = texts.nextNode(); node; node = texts.nextNode())
+        if (!node.parentElement.closest('.sr')) shown.push(node);
+      const last = shown.at(-1);
+      if (!last || !last.textContent.endsWith(' :') || last.textContent.length < 3) return false;
+      const top = (at) => {
+        const range = document.createRange();
+        range.setStart(last, at);
+        range.setEnd(last, at + 1);
+        return range.getClientRects()[0].top;
+      };
+      const colon = last.textContent.length - 1;
+      return top(colon) !== top(colon - 2);
+    }).map((label) => `${label.id} "${label.textContent}"`),
   };
 });
 
@@ -84,6 +102,7 @@ describe('the reading layout', () => {
       for (const b of m.taps) assert.ok(b.width >= 44 && b.height >= 44, `${b.id} ${b.width}x${b.height}`);
       assert.equal(m.sideways, 0);
       assert.deepEqual(m.cut, []);
+      assert.deepEqual(m.lonelyColons, []);
       if ([320, 390, 768].includes(viewport.width)) {
         await page.screenshot({ path: path.join(outputDir, `page-reading-${viewport.width}.png`), fullPage: true });
       }
