@@ -8,6 +8,7 @@
 #   tools/install-deps.sh window-tests     build, and the window's and the package's tests
 #                                          (what ./test.sh runs inside its Debian 13 root)
 #   tools/install-deps.sh web              build and serve the web page (./run.sh --web)
+#   tools/install-deps.sh web-tests        that and the browser its tests drive (web/tests/)
 #   tools/install-deps.sh virtual-screen   Xvfb, for xvfb-run on a machine without a display
 #   tools/install-deps.sh screen-reader    Orca and what tools/orca-transcript.sh runs it on
 set -euo pipefail
@@ -30,10 +31,12 @@ build_packages=(
 )
 
 # The web page: the core compiled to WebAssembly, the window face turned
-# into outlines, and the browser tests (node and npm for puppeteer-core, on
-# Debian's chromium; chromium-l10n gives it the pt-BR locale). npm is asked
-# for only where no npm is there: NodeSource's nodejs brings its own.
-web_packages=(emscripten nodejs python3-fonttools chromium chromium-l10n)
+# into outlines. Its browser tests add node and npm for puppeteer-core, on
+# Debian's chromium (chromium-l10n gives it the pt-BR locale); serving the
+# page needs no browser. npm is asked for only where no npm is there:
+# NodeSource's nodejs brings its own.
+web_packages=(emscripten nodejs python3-fonttools)
+web_test_packages=(chromium chromium-l10n)
 
 # The tests of the dev preset that meet the window and the package: the test
 # programs, the virtual X server with a window manager, weston, the screen
@@ -91,7 +94,7 @@ virtual_screen_packages=(xvfb xauth)
 screen_reader_packages=(orca xvfb openbox dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 usage() {
-  echo "usage: $0 [build|test|window-tests|web|virtual-screen|screen-reader]..." >&2
+  echo "usage: $0 [build|test|window-tests|web|web-tests|virtual-screen|screen-reader]..." >&2
   exit 2
 }
 
@@ -106,9 +109,14 @@ for group in "$@"; do
       wanted+=("${web_packages[@]}")
       command -v npm >/dev/null || wanted+=(npm)
       ;;
+    web-tests)
+      wanted+=("${build_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
+      command -v npm >/dev/null || wanted+=(npm)
+      ;;
     window-tests) wanted+=("${build_packages[@]}" "${window_test_packages[@]}") ;;
     test)
-      wanted+=("${build_packages[@]}" "${window_test_packages[@]}" "${test_packages[@]}" "${web_packages[@]}")
+      wanted+=("${build_packages[@]}" "${window_test_packages[@]}" "${test_packages[@]}"
+        "${web_packages[@]}" "${web_test_packages[@]}")
       command -v npm >/dev/null || wanted+=(npm)
       architectures+=("${test_architectures[@]}")
       says_unavailable=true
