@@ -25,9 +25,10 @@
 //   Dimensões, volume e superfície do aquário
 //   Volume: 72 litros
 //   Superfície: 1800 cm ²
+//   Vol. Real: 61,2 lit.
 //   ...
 //
-//   Aquecedor: 72 Watts
+//   Quantidade de CO2 para aquários com algas: 1,08 gramas
 //
 // (a group of one figure is one line, its heading its words).
 //
