@@ -88,11 +88,28 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The result boxes in the order the screen shows them (the window's Tab
+// order): edtresul1, edtresul2, edtresul17 (Vol. Real), edtresul3, ...
+const std::vector<std::string_view>& ResultsOnTheScreen() {
+  static const std::vector<std::string_view> order = [] {
+    std::vector<std::string_view> names;
+    for (const ControlRow* stop : TabChain(kForm1Controls, kForm1.name))
+      if (FindResultWords(stop->name) != nullptr) names.push_back(stop->name);
+    return names;
+  }();
+  return order;
+}
+
+// A name that is none of the result boxes: written as it came.
+std::string UnknownRow(std::string_view name, std::string_view text) {
+  return std::string(name).append(" ").append(text).append("\n");
+}
+
 }  // namespace
 
 PlainTextTable::PlainTextTable(std::string_view length, std::string_view width,
                                std::string_view height, PlainTextForm form)
-    : form_(form) {
+    : form_(form), held_(ResultsOnTheScreen().size()) {
   if (form_ == PlainTextForm::Lines) {
     tank_ = Title(length, width, height) + "\n";
     return;
@@ -178,9 +195,8 @@ std::string PlainTextTable::Result(std::string_view name, std::string_view text,
   if (place == screen.end()) {
     std::string out;
     if (!tank_.empty()) out.swap(tank_);
-    return out.append(name).append(" ").append(text).append("\n").append(below);
+    return out.append(UnknownRow(name, text)).append(below);
   }
-  if (held_.empty()) held_.resize(screen.size());
   const std::size_t at = static_cast<std::size_t>(place - screen.begin());
   held_[at] = {true, std::string(text), std::string(below)};
   std::string out;
@@ -197,8 +213,7 @@ std::string PlainTextTable::Rest() {
 
 std::string PlainTextTable::RowOpeningItsGroup(std::string_view name, std::string_view text) const {
   const ResultWords* words = FindResultWords(name);
-  return words ? Row(nullptr, *words, text)
-               : std::string(name).append(" ").append(text).append("\n");
+  return words ? Row(nullptr, *words, text) : UnknownRow(name, text);
 }
 
 std::string PlainTextTable::Explanation(std::string_view rule, std::string_view formula,
@@ -213,16 +228,6 @@ std::string PlainTextTable::Explanation(std::string_view rule, std::string_view 
   if (!whole.empty())
     out.append(Labelled(words.whole, {std::string(whole).append(words.wholeAfter)}));
   return out;
-}
-
-const std::vector<std::string_view>& ResultsOnTheScreen() {
-  static const std::vector<std::string_view> order = [] {
-    std::vector<std::string_view> names;
-    for (const ControlRow* stop : TabChain(kForm1Controls, kForm1.name))
-      if (FindResultWords(stop->name) != nullptr) names.push_back(stop->name);
-    return names;
-  }();
-  return order;
 }
 
 std::string GroupHeading(const ResultWords& words) {

@@ -127,8 +127,8 @@ public:
     }
   }
 
-  // Once the run has ended, however: what the table still holds.
-  void Finish() {
+  // After an error: what the table still holds of the run.
+  void WriteRest() {
     if (parts_ & (kTable | kLines)) text.append(table_.Rest());
   }
 
@@ -175,10 +175,9 @@ EMSCRIPTEN_KEEPALIVE int lagoral_run(std::size_t lengthSize, std::size_t widthSi
     try {
       RunCalculation(d.length, d.width, d.height, writer);
     } catch (const Exception&) {
-      writer.Finish();
+      writer.WriteRest();
       throw;
     }
-    writer.Finish();
   }));
 }
 

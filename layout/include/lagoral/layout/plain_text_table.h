@@ -112,10 +112,6 @@ private:
   std::size_t next_ = 0;                // the first place not let out
 };
 
-// The result boxes in the order the screen shows them (the window's Tab
-// order): edtresul1, edtresul2, edtresul17 (Vol. Real), edtresul3, ...
-const std::vector<std::string_view>& ResultsOnTheScreen();
-
 // A group's heading: the words of its column and group labels, or, for the
 // group whose label asks for the dimensions, what it holds.
 //   edtresul1  -> "Dimensões, volume e superfície do aquário"
